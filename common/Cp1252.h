@@ -1,0 +1,10 @@
+#pragma once
+// Windows-1252: Latin-1 with a 32-entry table for 0x80-0x9F. A character the code page
+// cannot hold is written as '?'.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+QByteArray toCp1252(const QString& text);
+QString fromCp1252(QByteArrayView bytes);
+bool fitsCp1252(QChar c);

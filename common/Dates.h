@@ -1,0 +1,11 @@
+#pragma once
+// Dates in the fixed day/month/year order with "/".
+#include <QDate>
+#include <QString>
+#include <optional>
+
+// The date a text stands for (IsDate's grammar; a missing year is the current year of the clock).
+std::optional<QDate> ReadDate(const QString& text);
+bool IsDate(const QString& text);
+// "dd/mm/yyyy".
+QString DateText(const QDate& date);

@@ -1,0 +1,65 @@
+#include "platform/Application.h"
+#include "platform/Messages.h"
+
+QuorvaniApplication::QuorvaniApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setQuitOnLastWindowClosed(false);
+}
+
+bool QuorvaniApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& failure) {
+        ErrorReport::show(failure);
+    } catch (...) {
+        ErrorReport::showUnknown();
+    }
+    return false;
+}
+
+namespace {
+Termination::Handler& terminateHandler()
+{
+    static Termination::Handler handler;
+    return handler;
+}
+} // namespace
+
+namespace Termination {
+void terminate()
+{
+    if (auto& handler = terminateHandler()) { handler(); return; }
+    QCoreApplication::quit();
+}
+
+Handler setHandler(Handler handler)
+{
+    Handler previous = std::move(terminateHandler());
+    terminateHandler() = std::move(handler);
+    return previous;
+}
+} // namespace Termination
+
+namespace ErrorReport {
+void show(const std::exception& failure)
+{
+    Messages::error(QString::fromUtf8(failure.what()));
+}
+
+void showUnknown()
+{
+    Messages::error(QStringLiteral("Errore imprevisto."));
+}
+
+void guarded(const std::function<void()>& body)
+{
+    try {
+        body();
+    } catch (const std::exception& failure) {
+        show(failure);
+    } catch (...) {
+        showUnknown();
+    }
+}
+} // namespace ErrorReport

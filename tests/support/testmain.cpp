@@ -1,0 +1,46 @@
+#include "TestRegistry.h"
+#include "platform/Application.h"
+
+#include <QTest>
+#include <QStringList>
+#include <memory>
+
+namespace TestRegistry {
+QList<Entry>& entries()
+{
+    static QList<Entry> list;
+    return list;
+}
+bool add(const char* name, std::function<QObject*()> make)
+{
+    entries().append({name, std::move(make)});
+    return true;
+}
+} // namespace TestRegistry
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QuorvaniApplication app(argc, argv);
+
+    // Leading arguments that name registered classes select them; the rest go to QTest.
+    QStringList selected;
+    QStringList rest{QString::fromLocal8Bit(argv[0])};
+    bool options = false;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == QLatin1String("--")) { options = true; continue; }
+        bool isClass = false;
+        if (!options)
+            for (const auto& e : TestRegistry::entries()) isClass |= arg == QLatin1String(e.name);
+        if (isClass) selected << arg; else rest << arg;
+    }
+
+    int failures = 0;
+    for (const auto& entry : TestRegistry::entries()) {
+        if (!selected.isEmpty() && !selected.contains(QLatin1String(entry.name))) continue;
+        std::unique_ptr<QObject> test(entry.make());
+        failures += QTest::qExec(test.get(), rest);
+    }
+    return failures == 0 ? 0 : 1;
+}
