@@ -1,0 +1,68 @@
+#include "common/FindNext.h"
+#include "common/ResultList.h"
+#include "common/Text.h"
+
+#include <QListWidget>
+
+const QString EmptyListNotice = QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
+
+namespace {
+inline char16_t foldToLower(char16_t c)
+{
+    return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
+}
+} // namespace
+
+bool ContainsFolded(QStringView text, QStringView folded)
+{
+    const qsizetype n = folded.size();
+    if (n == 0 || n > text.size()) return false;
+    const char16_t* t = text.utf16();
+    const char16_t* f = folded.utf16();
+    const char16_t first = f[0];
+    const qsizetype lastStart = text.size() - n;
+    for (qsizetype i = 0; i <= lastStart; ++i) {
+        if (foldToLower(t[i]) != first) continue;
+        qsizetype j = 1;
+        while (j < n && foldToLower(t[i + j]) == f[j]) ++j;
+        if (j == n) return true;
+    }
+    return false;
+}
+
+void FindNext::run(QListWidget* list, const QString& text)
+{
+    const int n = list->count();
+    if (n == 0) {
+        if (emptyKind == Messages::Kind::Information)
+            Messages::information(EmptyListNotice);
+        else
+            Messages::notice(EmptyListNotice);
+        return;
+    }
+    try {
+        int start = SelectedRow(list);
+        if (start < 0) {
+            // This selection stays even when nothing is found.
+            SelectRow(list, 0);
+            start = 0;
+        }
+        const QString t = LowerAZ(text);
+        // A new text is looked for from the first line, which is tested first; the same text
+        // again continues after the selected line and tests that line last.
+        const bool again = t == remembered;
+        int row = again ? start : n - 1;
+        int found = -1;
+        for (int tested = 0; tested < n; ++tested) {
+            row = row + 1 == n ? 0 : row + 1;
+            if (ContainsFolded(list->item(row)->text(), t)) {
+                found = row;
+                break;
+            }
+        }
+        if (found >= 0) SelectRow(list, found);
+        remembered = t;
+    } catch (...) {
+        // A failed search leaves the selection and the remembered text as they are.
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The find box of a result list: each press of "Trova" moves the selection to the next line
+// holding the typed text, with a-z and A-Z alike. The window keeps one FindNext with the
+// text searched last.
+#include "platform/Messages.h"
+#include <QString>
+#include <QStringView>
+
+class QListWidget;
+
+extern const QString EmptyListNotice;   // "Ricerca non applicabile: la lista non contiene nessuna voce."
+
+// Whether `folded` (already folded with LowerAZ) occurs in `text` with its A-Z folded to a-z;
+// an empty text to look for is found nowhere.
+bool ContainsFolded(QStringView text, QStringView folded);
+
+class FindNext {
+public:
+    // The box of the empty-list notice: the plain notice, or the information box of the summaries.
+    explicit FindNext(Messages::Kind emptyListKind = Messages::Kind::Notice) : emptyKind(emptyListKind) {}
+
+    // Forgets the text searched last, so the next search starts from the first line.
+    void forget() { remembered.clear(); }
+    const QString& rememberedText() const { return remembered; }
+
+    // One press of "Trova" with the find box's text, unchanged (not trimmed).
+    void run(QListWidget* list, const QString& text);
+
+private:
+    Messages::Kind emptyKind;
+    QString remembered;
+};

@@ -1,0 +1,334 @@
+// Result lists: line building, the sorted order, the record position of each line, the look
+// of the list, the count line and find-next, on plain list boxes made here.
+#include "common/FindNext.h"
+#include "common/RecordLayout.h"
+#include "common/ResultList.h"
+#include "support/TestEnvironment.h"
+#include "support/TestRegistry.h"
+
+#include <QFontInfo>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTest>
+#include <algorithm>
+
+Q_DECLARE_METATYPE(Messages::Kind)
+
+namespace {
+
+QStringList listLines(const QListWidget& list)
+{
+    QStringList out;
+    for (int i = 0; i < list.count(); ++i) out << list.item(i)->text();
+    return out;
+}
+
+void fill(QListWidget& list, const QStringList& lines, int selected)
+{
+    ResultList result(&list, ResultList::Order::Insertion, 600);
+    int position = 0;
+    for (const QString& line : lines) result.add(line, ++position);
+    if (selected >= 0) SelectRow(&list, selected);
+}
+
+} // namespace
+
+class ListLineTest : public QObject {
+    Q_OBJECT
+private slots:
+    void value_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("padded") << "abc" << 6 << "abc   ";
+        QTest::newRow("trimmed, then padded") << "  abc \t" << 5 << "abc  ";
+        QTest::newRow("cut without a mark") << "Bianchi Rossi Verdi" << 7 << "Bianchi";
+        QTest::newRow("exact width") << "12345" << 5 << "12345";
+        QTest::newRow("empty") << "" << 3 << "   ";
+        QTest::newRow("inner blanks kept") << " a  b " << 5 << "a  b ";
+        QTest::newRow("non-breaking space is not trimmed") << QString(QChar(0xA0)) + "x" << 3 << QString(QChar(0xA0)) + "x ";
+    }
+    void value()
+    {
+        QFETCH(QString, value);
+        QFETCH(int, width);
+        QFETCH(QString, expected);
+        QCOMPARE(ListValue(value, width), expected);
+    }
+
+    void lastValueIsTrimmedNotPadded()
+    {
+        const QString line = ListLine().text(u"Cod. ").column(" 7 ", 4).text(u"  Nome: ").last("  Mario  ").str();
+        QCOMPARE(line, QStringLiteral("Cod. 7     Nome: Mario"));
+    }
+
+    void recordLineFromFields()
+    {
+        const RecordLayout layout({{"Numero", 10}, {"Nome", 40}, {"Note", 20}});
+        Record record(layout);
+        record.set("Numero", "12345678901");   // cut to the field's 10 when stored, to 6 in the line
+        record.set("Nome", "Rossi Mario");
+        record.set("Note", " pagato ");
+        const LineFormat format(layout, {{"N. ", "Numero", 6}, {"  ", "Nome", 8}, {"  Note: ", "Note", 0}});
+        QCOMPARE(format.line(record), QStringLiteral("N. 123456  Rossi Ma  Note: pagato"));
+        // Every column starts at the same character in every line.
+        Record other(layout);
+        other.set("Numero", "2");
+        const QString short_ = format.line(other);
+        QCOMPARE(short_, QStringLiteral("N. 2       " "          Note: "));
+        QCOMPARE(short_.indexOf("Note:"), format.line(record).indexOf("Note:"));
+    }
+};
+QUORVANI_TEST(ListLineTest)
+
+class ListOrderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void compare_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("receipt 10 before receipt 2") << "Ric. n. 10" << "Ric. n. 2" << -1;
+        QTest::newRow("a-z counted as A-Z") << "b" << "B" << 0;
+        QTest::newRow("case does not decide") << "bianchi" << "BIANCO" << -1;
+        QTest::newRow("a prefix comes first") << "Rossi" << "rossi mario" << -1;
+        QTest::newRow("accented letter after every plain letter") << "Zeta" << QStringLiteral("Èrba") << -1;
+        QTest::newRow("accented letters keep their case") << QStringLiteral("Èrba") << QStringLiteral("èrba") << -1;
+        QTest::newRow("underscore after letters, which count as capitals") << "AB" << "A_" << -1;
+        QTest::newRow("blank before digits") << "Ric 1" << "Ric1" << -1;
+        QTest::newRow("equal texts") << "abc" << "abc" << 0;
+        QTest::newRow("empty text first") << "" << "a" << -1;
+    }
+    void compare()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(int, expected);
+        QCOMPARE(CompareListText(first, second), expected);
+        QCOMPARE(CompareListText(second, first), -expected);
+    }
+
+    void sortedFill()
+    {
+        QListWidget list;
+        ResultList result(&list, ResultList::Order::Sorted, 1400);
+        result.add({{"Ric. n. 2", 1}, {"bruno", 2}, {"Ric. n. 10", 3}, {"Bianchi", 4}, {QStringLiteral("Àlfa"), 5},
+                    {"b", 6}, {"B", 7}, {"alfa", 8}});
+        QCOMPARE(listLines(list), (QStringList{"alfa", "b", "B", "Bianchi", "bruno", "Ric. n. 10", "Ric. n. 2",
+                                               QStringLiteral("Àlfa")}));
+        // Equal lines keep the order in which they came: b (6) before B (7).
+        QCOMPARE(ResultList::position(list.item(1)), 6);
+        QCOMPARE(ResultList::position(list.item(2)), 7);
+    }
+
+    void sortedAddPlacesByText()
+    {
+        QListWidget list;
+        ResultList result(&list, ResultList::Order::Sorted, 1400);
+        result.add({{"c", 1}, {"a", 2}});
+        result.add("B", 3);
+        result.add("A", 4);
+        result.add("d", 5);
+        QCOMPARE(listLines(list), (QStringList{"a", "A", "B", "c", "d"}));
+        QCOMPARE(ResultList::position(list.item(1)), 4);
+    }
+
+    void insertionOrderKeepsTheArchiveOrder()
+    {
+        QListWidget list;
+        ResultList result(&list, ResultList::Order::Insertion, 600);
+        result.add({{"z", 1}, {"a", 2}});
+        result.add("m", 3);
+        QCOMPARE(listLines(list), (QStringList{"z", "a", "m"}));
+        QCOMPARE(result.lines(), (QStringList{"z", "a", "m"}));
+    }
+
+    void eachLineKeepsItsRecord()
+    {
+        QListWidget list;
+        ResultList result(&list, ResultList::Order::Sorted, 1400);
+        result.add({{"Ric. n. 1  Rossi", 7}, {"Ric. n. 1  Rossi", 3}, {"Ric. n. 0  Bianchi", 12}});
+        QVERIFY(!result.selectedPosition());
+        SelectRow(&list, 0);
+        QCOMPARE(result.selectedPosition(), std::optional<int>(12));
+        SelectRow(&list, 1);
+        QCOMPARE(result.selectedPosition(), std::optional<int>(7));
+        SelectRow(&list, 2);
+        QCOMPARE(result.selectedPosition(), std::optional<int>(3));
+        list.clearSelection();
+        QVERIFY(!result.selectedPosition());
+    }
+
+    void lookOfTheList()
+    {
+        QListWidget list;
+        list.resize(862, 300);
+        ResultList result(&list, ResultList::Order::Sorted, 1400);
+        result.add({{QString(60, 'x'), 1}, {"y", 2}});
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QCOMPARE(QFontInfo(list.font()).fixedPitch(), true);
+        QCOMPARE(list.font().family(), QStringLiteral("Courier New"));
+        QCOMPARE(list.visualItemRect(list.item(0)).width(), 1400);
+        QCOMPARE(list.visualItemRect(list.item(1)).width(), 1400);
+        QVERIFY(list.horizontalScrollBar()->isVisible());
+        QVERIFY(list.horizontalScrollBar()->maximum() >= 1400 - list.viewport()->width());
+    }
+
+    void countLine()
+    {
+        QCOMPARE(CountLine(3, CountSchede), QStringLiteral("Il presente riepilogo contiene 3 schede."));
+        QCOMPARE(CountLine(0, CountRicevute), QStringLiteral("Il presente riepilogo contiene 0 ricevute."));
+    }
+};
+QUORVANI_TEST(ListOrderTest)
+
+class FindNextTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Each case: the lines, the selected row before (-1 none), the texts of successive presses
+    // of "Trova" and the selected row after each press.
+    void presses_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QList<int>>("rows");
+
+        const QStringList people{"Bianchi Anna", "Verdi Luca", "ROSSI MARIO", "Neri Paola", "rossi giulia"};
+        QTest::newRow("found on the third line, any case") << people << -1 << QStringList{"rossi"} << QList<int>{2};
+        QTest::newRow("again: the next line holding it, then wrapping")
+            << people << -1 << QStringList{"rossi", "rossi", "rossi"} << QList<int>{2, 4, 2};
+        QTest::newRow("again on the only line: the same line")
+            << people << -1 << QStringList{"verdi", "verdi"} << QList<int>{1, 1};
+        QTest::newRow("a new text starts from the first line, which is a hit")
+            << people << 3 << QStringList{"anna"} << QList<int>{0};
+        QTest::newRow("a new text starts from the first line even past the selection")
+            << people << 4 << QStringList{"i"} << QList<int>{0};
+        QTest::newRow("again from the line after the selected one")
+            << people << -1 << QStringList{"i", "i", "i"} << QList<int>{0, 1, 2};
+        QTest::newRow("again: the selected line is tested last")
+            << people << -1 << QStringList{"paola", "paola"} << QList<int>{3, 3};
+        QTest::newRow("not found: the selection stays")
+            << people << 3 << QStringList{"gialli"} << QList<int>{3};
+        QTest::newRow("not found with nothing selected: the first line")
+            << people << -1 << QStringList{"gialli"} << QList<int>{0};
+        QTest::newRow("an empty text finds nothing but selects the first line")
+            << people << -1 << QStringList{""} << QList<int>{0};
+        QTest::newRow("an empty text keeps another selection")
+            << people << 2 << QStringList{"", "rossi", ""} << QList<int>{2, 2, 2};
+        QTest::newRow("only A-Z are folded: città does not find CITTÀ")
+            << QStringList{"Roma", QStringLiteral("CITTÀ DI CASTELLO")} << -1 << QStringList{QStringLiteral("città")}
+            << QList<int>{0};
+        QTest::newRow("the accented capital finds itself")
+            << QStringList{"Roma", QStringLiteral("CITTÀ DI CASTELLO")} << -1 << QStringList{QStringLiteral("cittÀ")}
+            << QList<int>{1};
+        QTest::newRow("a trailing blank counts")
+            << QStringList{"ROSSI", "Rossini", "rossi mario"} << -1 << QStringList{"rossi "} << QList<int>{2};
+        QTest::newRow("the text is not trimmed: a leading blank counts")
+            << QStringList{"Mario", "Rossi Mario"} << -1 << QStringList{" mario"} << QList<int>{1};
+        QTest::newRow("the remembered text is folded: ROSSI is the same text again")
+            << people << -1 << QStringList{"rossi", "ROSSI"} << QList<int>{2, 4};
+        QTest::newRow("a changed text starts over")
+            << people << -1 << QStringList{"rossi", "rossi", "ross"} << QList<int>{2, 4, 2};
+    }
+    void presses()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(int, selected);
+        QFETCH(QStringList, texts);
+        QFETCH(QList<int>, rows);
+        TestEnvironment env;
+        QListWidget list;
+        fill(list, lines, selected);
+        FindNext find;
+        for (int i = 0; i < texts.size(); ++i) {
+            find.run(&list, texts[i]);
+            QCOMPARE(SelectedRow(&list), rows[i]);
+        }
+        QVERIFY(env.messages().isEmpty());
+    }
+
+    void againContinuesFromTheUsersChoice()
+    {
+        TestEnvironment env;
+        QListWidget list;
+        fill(list, {"rossi", "x", "rossi", "y", "rossi"}, -1);
+        FindNext find;
+        find.run(&list, "rossi");
+        QCOMPARE(SelectedRow(&list), 0);
+        SelectRow(&list, 3);
+        find.run(&list, "rossi");
+        QCOMPARE(SelectedRow(&list), 4);
+    }
+
+    void theRememberedTextIsFoldedAZ()
+    {
+        TestEnvironment env;
+        QListWidget list;
+        fill(list, {"a"}, -1);
+        FindNext find;
+        find.run(&list, QStringLiteral(" RoSSI À "));
+        QCOMPARE(find.rememberedText(), QStringLiteral(" rossi À "));
+    }
+
+    void afterForgetTheSameTextStartsOver()
+    {
+        TestEnvironment env;
+        QListWidget list;
+        fill(list, {"rossi", "x", "rossi"}, -1);
+        FindNext find;
+        find.run(&list, "rossi");
+        find.run(&list, "rossi");
+        QCOMPARE(SelectedRow(&list), 2);
+        find.forget();
+        QVERIFY(find.rememberedText().isEmpty());
+        find.run(&list, "rossi");
+        QCOMPARE(SelectedRow(&list), 0);
+    }
+
+    void emptyList_data()
+    {
+        QTest::addColumn<Messages::Kind>("kind");
+        QTest::newRow("searches, lists, code tables: plain notice") << Messages::Kind::Notice;
+        QTest::newRow("summaries: information box") << Messages::Kind::Information;
+    }
+    void emptyList()
+    {
+        QFETCH(Messages::Kind, kind);
+        TestEnvironment env;
+        QListWidget list;
+        FindNext find(kind);
+        find.run(&list, "rossi");
+        QCOMPARE(env.messages().size(), 1);
+        QCOMPARE(env.messages().last().kind, kind);
+        QCOMPARE(env.messages().last().text,
+                 QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
+        QVERIFY(find.rememberedText().isEmpty());
+        QCOMPARE(SelectedRow(&list), -1);
+    }
+
+    void contains_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("folded");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("inside") << "Ric. n. 12  Data: 01/02/2026" << "data: 01" << true;
+        QTest::newRow("at the end") << "ROSSI" << "si" << true;
+        QTest::newRow("longer than the text") << "ab" << "abc" << false;
+        QTest::newRow("empty text to find") << "abc" << "" << false;
+        QTest::newRow("partial match then a real one") << "rorossi" << "rossi" << true;
+    }
+    void contains()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, folded);
+        QFETCH(bool, found);
+        QCOMPARE(ContainsFolded(text, folded), found);
+    }
+};
+QUORVANI_TEST(FindNextTest)
+
+#include "test_resultlist.moc"
