@@ -1,0 +1,366 @@
+#include "platform/Fields.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QApplication>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+
+namespace Fields {
+
+namespace {
+
+// Codes 32 and below only: QString::trimmed() would also take non-breaking spaces away.
+QString trimLow(const QString& s)
+{
+    qsizetype first = 0, last = s.size();
+    while (first < last && s.at(first).unicode() <= 32) ++first;
+    while (last > first && s.at(last - 1).unicode() <= 32) --last;
+    return s.mid(first, last - first);
+}
+
+// Only a-z: accented letters keep their case.
+QString upperAZ(QString s)
+{
+    for (QChar& c : s)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 32);
+    return s;
+}
+
+// An editable combo box is handled as its own line edit; a line edit inside a combo is the combo.
+QWidget* owner(QWidget* field)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        if (auto* combo = qobject_cast<QComboBox*>(edit->parentWidget()); combo && combo->lineEdit() == edit)
+            return combo;
+    return field;
+}
+
+QLineEdit* lineEditOf(QWidget* field)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(field)) return edit;
+    if (auto* combo = qobject_cast<QComboBox*>(field)) return combo->lineEdit();
+    return nullptr;
+}
+
+bool isReturn(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+bool passesFilter(KeyFilter filter, int key)
+{
+    switch (filter) {
+    case KeyFilter::None: return true;
+    case KeyFilter::Amount:
+        if (key == Qt::Key_Comma) return true;
+        [[fallthrough]];
+    case KeyFilter::Digits:
+        return (key >= Qt::Key_0 && key <= Qt::Key_9) || key == Qt::Key_Backspace || key == Qt::Key_Delete
+            || key == Qt::Key_Left || key == Qt::Key_Right;
+    }
+    return true;
+}
+
+enum class ReleaseRule { None, Trim, TrimUpper };
+
+// Everything attached to one field. It filters the field's events (and those of a combo's line
+// edit, which Qt may deliver to either), so the order of the work is the same everywhere.
+class Behaviour : public QObject {
+public:
+    explicit Behaviour(QWidget* f) : QObject(f), field(f)
+    {
+        field->installEventFilter(this);
+        watchLineEdit();
+    }
+
+    QPointer<QWidget> highlight;
+    QPointer<QWidget> next;
+    std::function<void()> returnAction;
+    KeyFilter filter = KeyFilter::None;
+    ReleaseRule release = ReleaseRule::None;
+    QList<std::function<void()>> keyPressHooks, keyReleaseHooks, leaveHooks, enterHooks;
+    int typingLimit = -1;
+
+    void showHighlight(bool shown)
+    {
+        if (highlight) highlight->setVisible(shown);
+    }
+
+    bool hasFocus() const { return field->hasFocus() || (edit && edit->hasFocus()); }
+
+    void watchLineEdit()
+    {
+        QLineEdit* current = lineEditOf(field);
+        if (current == edit) return;
+        if (edit) { edit->removeEventFilter(this); disconnect(edit, nullptr, this, nullptr); }
+        edit = current;
+        if (!edit) return;
+        if (edit != field) edit->installEventFilter(this);
+        known = edit->text();
+        // textEdited comes before textChanged; both keep `known` as the text before a user's edit.
+        connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) { limitEdit(text); });
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { known = text; });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == field && event->type() == QEvent::ChildAdded) watchLineEdit();
+        switch (event->type()) {
+        case QEvent::ShortcutOverride: {
+            // A key we take or discard must not be turned into a shortcut first.
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (takesReturn(key->key()) || !passesFilter(filter, key->key())) { event->accept(); return true; }
+            return false;
+        }
+        case QEvent::KeyPress: return keyPress(static_cast<QKeyEvent*>(event));
+        case QEvent::KeyRelease: keyReleased(); return false;
+        case QEvent::FocusIn: focusIn(); return false;
+        case QEvent::FocusOut: focusOut(static_cast<QFocusEvent*>(event)->reason()); return false;
+        default: return false;
+        }
+    }
+
+private:
+    QPointer<QWidget> field;
+    QPointer<QLineEdit> edit;
+    QString known;
+    bool inside = false;
+
+    bool takesReturn(int key) const { return isReturn(key) && (next || returnAction); }
+
+    bool keyPress(QKeyEvent* key)
+    {
+        QPointer<Behaviour> alive(this);
+        for (const auto& hook : QList(keyPressHooks)) {
+            hook();
+            if (!alive) return true;
+        }
+        if (takesReturn(key->key())) {
+            if (next) next->setFocus(Qt::TabFocusReason);
+            else returnAction();
+            return true;
+        }
+        if (!passesFilter(filter, key->key())) return true;
+        return !withinLimit(key);
+    }
+
+    qsizetype allowedLength() const { return std::max<qsizetype>(typingLimit, edit->text().size()); }
+    qsizetype keptLength() const { return edit->text().size() - edit->selectedText().size(); }
+
+    // Whether a typed key fits the typing limit; a keyboard paste is cut to what fits here.
+    bool withinLimit(QKeyEvent* key)
+    {
+        if (typingLimit < 0 || !edit || edit->isReadOnly()) return true;
+        if (key->matches(QKeySequence::Paste)) {
+            const qsizetype room = allowedLength() - keptLength();
+            const QString clip = QApplication::clipboard()->text();
+            if (room > 0 && !clip.isEmpty()) edit->insert(clip.left(room));
+            return false;
+        }
+        const QString typed = key->text();
+        const bool inserts = !typed.isEmpty() && typed.at(0).isPrint()
+            && !(key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+        return !inserts || keptLength() + typed.size() <= allowedLength();
+    }
+
+    void keyReleased()
+    {
+        if (release != ReleaseRule::None && edit) {
+            const QString old = edit->text();
+            QString now = trimLow(old);
+            if (release == ReleaseRule::TrimUpper) now = upperAZ(now);
+            if (now != old) {
+                // The caret and any selection (a combo's inline completion) stay on the same text.
+                qsizetype lead = 0;
+                while (lead < old.size() && old.at(lead).unicode() <= 32) ++lead;
+                const auto moved = [&](qsizetype at) { return int(std::clamp<qsizetype>(at - lead, 0, now.size())); };
+                const int caret = moved(edit->cursorPosition());
+                const bool selected = edit->hasSelectedText();
+                const int start = moved(edit->selectionStart());
+                const int end = moved(edit->selectionEnd());
+                edit->setText(now);
+                if (selected && end > start) {
+                    if (caret <= start) edit->setSelection(end, start - end);
+                    else edit->setSelection(start, end - start);
+                } else {
+                    edit->setCursorPosition(caret);
+                }
+            }
+        }
+        QPointer<Behaviour> alive(this);
+        for (const auto& hook : QList(keyReleaseHooks)) {
+            hook();
+            if (!alive) return;
+        }
+    }
+
+    void focusIn()
+    {
+        showHighlight(true);
+        if (inside) return;
+        inside = true;
+        QPointer<Behaviour> alive(this);
+        for (const auto& hook : QList(enterHooks)) {
+            hook();
+            if (!alive) return;
+        }
+    }
+
+    void focusOut(Qt::FocusReason reason)
+    {
+        // A message box, another window or the combo's own list taking the activation is not leaving.
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
+        if (!inside) return;
+        const QWidget* now = QApplication::focusWidget();
+        if (now && now->window() != field->window()) return;
+        // The combo hands its focus events on to its line edit: only a real departure counts.
+        if (hasFocus()) return;
+        inside = false;
+        showHighlight(false);
+        QPointer<Behaviour> alive(this);
+        for (const auto& hook : QList(leaveHooks)) {
+            hook();
+            if (!alive) return;
+        }
+    }
+
+    // Any other user edit (the context menu's paste, a drop) is cut back the same way.
+    void limitEdit(const QString& text)
+    {
+        if (typingLimit < 0 || !edit) return;
+        const qsizetype allowed = std::max<qsizetype>(typingLimit, known.size());
+        const qsizetype excess = text.size() - allowed;
+        if (excess <= 0) return;
+        const int caret = edit->cursorPosition();
+        const qsizetype from = std::max<qsizetype>(0, caret - excess);
+        QString cut = text;
+        cut.remove(from, caret - from);
+        edit->setText(cut);
+        edit->setCursorPosition(int(from));
+    }
+};
+
+// Our helpers carry no meta-object of their own, so they are found by their C++ type.
+template <class T>
+T* attachedTo(QObject* object)
+{
+    for (QObject* child : object->children())
+        if (auto* found = dynamic_cast<T*>(child)) return found;
+    return nullptr;
+}
+
+Behaviour* behaviour(QWidget* field)
+{
+    QWidget* w = owner(field);
+    if (auto* existing = attachedTo<Behaviour>(w)) return existing;
+    return new Behaviour(w);
+}
+
+// Writes a hint into the status text, or clears it, when the pointer comes over a control.
+class HintWatcher : public QObject {
+public:
+    HintWatcher(QWidget* control, QLabel* status, const QString& hint, bool clears)
+        : QObject(control), control(control), status(status), hint(hint), clears(clears)
+    {
+        control->installEventFilter(this);
+        // The background gets no Enter when the pointer comes back from one of its children.
+        if (clears) control->setMouseTracking(true);
+    }
+    QPointer<QWidget> control;
+    QPointer<QLabel> status;
+    QString hint;
+    bool clears;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (!status) return false;
+        if (event->type() == QEvent::Enter) {
+            status->setText(clears ? QString() : hint);
+        } else if (clears && event->type() == QEvent::MouseMove) {
+            const auto* move = static_cast<QMouseEvent*>(event);
+            if (!control->childAt(move->position().toPoint())) status->clear();
+        }
+        return false;
+    }
+};
+
+void watchHint(QWidget* control, QLabel* status, const QString& hint, bool clears)
+{
+    if (auto* existing = attachedTo<HintWatcher>(control)) {
+        existing->status = status;
+        existing->hint = hint;
+        existing->clears = clears;
+        if (clears) control->setMouseTracking(true);
+        return;
+    }
+    new HintWatcher(control, status, hint, clears);
+}
+
+} // namespace
+
+void setHighlight(QWidget* field, QWidget* highlight)
+{
+    Behaviour* b = behaviour(field);
+    b->highlight = highlight;
+    b->showHighlight(b->hasFocus());
+}
+
+void setReturnNext(QWidget* field, QWidget* next)
+{
+    Behaviour* b = behaviour(field);
+    b->next = next;
+    b->returnAction = {};
+}
+
+void setReturnAction(QWidget* field, std::function<void()> action)
+{
+    Behaviour* b = behaviour(field);
+    b->next = nullptr;
+    b->returnAction = std::move(action);
+}
+
+void setReturnChain(const QList<QWidget*>& chain, bool closed)
+{
+    for (qsizetype i = 0; i + 1 < chain.size(); ++i) setReturnNext(chain[i], chain[i + 1]);
+    if (closed && chain.size() > 1) setReturnNext(chain.last(), chain.first());
+}
+
+void setKeyFilter(QWidget* field, KeyFilter filter) { behaviour(field)->filter = filter; }
+
+void onKeyPress(QWidget* field, std::function<void()> hook) { behaviour(field)->keyPressHooks.append(std::move(hook)); }
+void onKeyRelease(QWidget* field, std::function<void()> hook) { behaviour(field)->keyReleaseHooks.append(std::move(hook)); }
+
+void setTrimUpperOnRelease(QWidget* field) { behaviour(field)->release = ReleaseRule::TrimUpper; }
+void setTrimOnRelease(QWidget* field) { behaviour(field)->release = ReleaseRule::Trim; }
+
+void onLeave(QWidget* field, std::function<void()> normalise) { behaviour(field)->leaveHooks.append(std::move(normalise)); }
+void onEnter(QWidget* field, std::function<void()> hook) { behaviour(field)->enterHooks.append(std::move(hook)); }
+
+void setTypingLimit(QWidget* field, int length) { behaviour(field)->typingLimit = length; }
+
+QString text(const QWidget* field)
+{
+    if (auto* edit = qobject_cast<const QLineEdit*>(field)) return edit->text();
+    if (auto* combo = qobject_cast<const QComboBox*>(field)) return combo->currentText();
+    if (auto* label = qobject_cast<const QLabel*>(field)) return label->text();
+    return {};
+}
+
+void setText(QWidget* field, const QString& text)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->setText(text);
+    else if (auto* combo = qobject_cast<QComboBox*>(field)) {
+        if (combo->isEditable()) combo->setEditText(text);
+        else combo->setCurrentText(text);
+    } else if (auto* label = qobject_cast<QLabel*>(field)) label->setText(text);
+}
+
+void setHint(QWidget* control, QLabel* status, const QString& hint) { watchHint(control, status, hint, false); }
+void clearsHint(QWidget* area, QLabel* status) { watchHint(area, status, QString(), true); }
+
+} // namespace Fields
