@@ -1,4 +1,5 @@
 #include "platform/Fields.h"
+#include "common/Text.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -14,23 +15,6 @@
 namespace Fields {
 
 namespace {
-
-// Codes 32 and below only: QString::trimmed() would also take non-breaking spaces away.
-QString trimLow(const QString& s)
-{
-    qsizetype first = 0, last = s.size();
-    while (first < last && s.at(first).unicode() <= 32) ++first;
-    while (last > first && s.at(last - 1).unicode() <= 32) --last;
-    return s.mid(first, last - first);
-}
-
-// Only a-z: accented letters keep their case.
-QString upperAZ(QString s)
-{
-    for (QChar& c : s)
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 32);
-    return s;
-}
 
 // An editable combo box is handled as its own line edit; a line edit inside a combo is the combo.
 QWidget* owner(QWidget* field)
@@ -171,8 +155,8 @@ private:
     {
         if (release != ReleaseRule::None && edit) {
             const QString old = edit->text();
-            QString now = trimLow(old);
-            if (release == ReleaseRule::TrimUpper) now = upperAZ(now);
+            QString now = Trim(old);
+            if (release == ReleaseRule::TrimUpper) now = UpperAZ(now);
             if (now != old) {
                 // The caret and any selection (a combo's inline completion) stay on the same text.
                 qsizetype lead = 0;

@@ -1,0 +1,242 @@
+// The seams through which the program meets the user and the system: message boxes, modal
+// dialogs, the file dialog, the clock, the program folder, opening with the system,
+// termination and the general error report.
+#include "support/TestEnvironment.h"
+#include "support/TestRegistry.h"
+#include "platform/Application.h"
+#include "platform/Clock.h"
+#include "platform/Desktop.h"
+#include "platform/Dialogs.h"
+#include "platform/Messages.h"
+#include "platform/ProgramFolder.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <stdexcept>
+
+namespace {
+
+// A control whose handler fails, as an archive operation without its own guard would.
+class FailingWidget : public QWidget {
+protected:
+    void mousePressEvent(QMouseEvent*) override { throw std::runtime_error("Disco pieno."); }
+    void keyPressEvent(QKeyEvent*) override { throw 42; }
+};
+
+} // namespace
+
+class SeamsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void messagesAreRecordedByKind()
+    {
+        TestEnvironment env;
+        Messages::notice(QStringLiteral("Password cambiata."));
+        Messages::information(QStringLiteral("Nessun dato."));
+        Messages::warning(QStringLiteral("Attenzione: password errata."));
+        Messages::error(QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio."));
+        const auto& entries = env.messages().entries;
+        QCOMPARE(entries.size(), 4);
+        const QList<Messages::Kind> kinds{Messages::Kind::Notice, Messages::Kind::Information,
+                                          Messages::Kind::Warning, Messages::Kind::Error};
+        for (int i = 0; i < 4; ++i) QCOMPARE(entries[i].kind, kinds[i]);
+        QCOMPARE(entries[2].text, QStringLiteral("Attenzione: password errata."));
+        QCOMPARE(env.messages().last().text,
+                 QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio."));
+        QCOMPARE(Messages::kindName(entries[3].kind), QStringLiteral("error"));
+    }
+
+    void confirmationsAnswerFromTheScript()
+    {
+        TestEnvironment env;
+        env.messages().answerConfirm(false);
+        env.messages().answerConfirm(true);
+        QVERIFY(!Messages::confirm(QStringLiteral("Eliminare?")));
+        QVERIFY(Messages::confirm(QStringLiteral("Salvare?")));
+        QVERIFY(Messages::confirm(QStringLiteral("Uscire?")));   // an empty script answers Yes
+        QCOMPARE(env.messages().size(), 3);
+        QCOMPARE(env.messages().entries[0].kind, Messages::Kind::Confirm);
+        QCOMPARE(env.messages().entries[1].text, QStringLiteral("Salvare?"));
+    }
+
+    void inputsAnswerFromTheScript()
+    {
+        TestEnvironment env;
+        env.messages().answerInput(QStringLiteral("3"));
+        env.messages().answerInput(std::nullopt);
+        QCOMPARE(Messages::input(QStringLiteral("Stampa"), QStringLiteral("Numero di copie:"), QStringLiteral("1")),
+                 std::optional<QString>(QStringLiteral("3")));
+        QCOMPARE(Messages::input(QStringLiteral("Stampa"), QStringLiteral("Numero di copie:"), QStringLiteral("1")),
+                 std::optional<QString>());
+        QCOMPARE(Messages::input(QStringLiteral("Stampa"), QStringLiteral("Numero di copie:"), QString()),
+                 std::optional<QString>());   // an empty script cancels
+        const auto& last = env.messages().last();
+        QCOMPARE(last.kind, Messages::Kind::Input);
+        QCOMPARE(last.text, QStringLiteral("Numero di copie:"));
+        QCOMPARE(last.title, QStringLiteral("Stampa"));
+    }
+
+    void anInnerRecorderGivesBackTheOuterOne()
+    {
+        TestEnvironment env;
+        {
+            MessageRecorder inner;
+            Messages::notice(QStringLiteral("dentro"));
+            QCOMPARE(inner.size(), 1);
+        }
+        Messages::notice(QStringLiteral("fuori"));
+        QCOMPARE(env.messages().size(), 1);
+        QCOMPARE(env.messages().last().text, QStringLiteral("fuori"));
+    }
+
+    void mostraDialogoHandsTheShownDialogToTheHandler_data()
+    {
+        QTest::addColumn<int>("ending");   // 0 accept, 1 reject, 2 left open
+        QTest::newRow("accepted") << 0;
+        QTest::newRow("rejected") << 1;
+        QTest::newRow("left open") << 2;
+    }
+
+    void mostraDialogoHandsTheShownDialogToTheHandler()
+    {
+        QFETCH(int, ending);
+        TestEnvironment env;
+        auto* dialog = new QDialog;
+        auto* edit = new QLineEdit(dialog);
+        edit->setObjectName(QStringLiteral("txtCopie"));
+        QPointer<QDialog> watch(dialog);
+        bool wasVisible = false, wasModal = false;
+        QString typed;
+        {
+            Dialogs::ScopedHandler handler([&](QDialog* shown) {
+                wasVisible = shown->isVisible();
+                wasModal = shown->isModal();
+                auto* field = shown->findChild<QLineEdit*>(QStringLiteral("txtCopie"));
+                QTest::keyClicks(field, QStringLiteral("2"));
+                typed = field->text();
+                if (ending == 0) shown->accept();
+                if (ending == 1) shown->reject();
+            });
+            MostraDialogo(dialog);
+        }
+        QVERIFY(wasVisible);
+        QVERIFY(wasModal);
+        QCOMPARE(typed, QStringLiteral("2"));
+        QVERIFY(watch.isNull());   // deleted after it closed
+
+        // The handler was removed with its scope: a later dialog would run its own loop.
+        const Dialogs::Handler none = Dialogs::setHandler({});
+        QVERIFY(!none);
+    }
+
+    void handlerMayDeleteNothingTwice()
+    {
+        TestEnvironment env;
+        Dialogs::ScopedHandler handler([](QDialog* shown) { shown->deleteLater(); });
+        QPointer<QDialog> watch(new QDialog);
+        MostraDialogo(watch);
+        QVERIFY(watch.isNull());
+        MostraDialogo(nullptr);
+    }
+
+    void openFileIsScripted()
+    {
+        TestEnvironment env;
+        QString askedCaption, askedFilter;
+        const auto previous = Dialogs::setOpenFileHandler([&](const QString& caption, const QString& filter) {
+            askedCaption = caption;
+            askedFilter = filter;
+            return QStringLiteral("/tmp/logo.bmp");
+        });
+        QCOMPARE(Dialogs::openFile(nullptr, QStringLiteral("Apri"), QStringLiteral("Immagini (*.bmp)")),
+                 QStringLiteral("/tmp/logo.bmp"));
+        QCOMPARE(askedCaption, QStringLiteral("Apri"));
+        QCOMPARE(askedFilter, QStringLiteral("Immagini (*.bmp)"));
+        Dialogs::setOpenFileHandler(previous);
+    }
+
+    void clockIsFixedAndReset()
+    {
+        {
+            TestEnvironment env;
+            QCOMPARE(Clock::today(), QDate(2026, 12, 10));
+            Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(8, 30)));
+            QCOMPARE(Clock::today(), QDate(2024, 3, 5));
+            QCOMPARE(Clock::now().time(), QTime(8, 30));
+        }
+        // Back on the system clock once the environment goes.
+        QVERIFY(qAbs(Clock::now().secsTo(QDateTime::currentDateTime())) < 60);
+    }
+
+    void programFolderPointsAtTheTestFolder()
+    {
+        TestEnvironment env;
+        QCOMPARE(programFolder(), QDir::cleanPath(env.folder()));
+        QCOMPARE(programPath(QStringLiteral("Quorvani.ini")), QDir::cleanPath(env.folder()) + QStringLiteral("/Quorvani.ini"));
+        setProgramFolder(env.folder() + QStringLiteral("/"));
+        QVERIFY(!programFolder().endsWith(QLatin1Char('/')));
+    }
+
+    void terminationIsObserved()
+    {
+        TestEnvironment env;
+        QCOMPARE(env.terminations(), 0);
+        Termination::terminate();
+        QCOMPARE(env.terminations(), 1);
+    }
+
+    void desktopOpeningIsRecorded()
+    {
+        TestEnvironment env;
+        QList<QUrl> opened;
+        const auto previous = Desktop::setHandler([&](const QUrl& url) { opened << url; });
+        Desktop::openUrl(QUrl::fromLocalFile(env.path(QStringLiteral("Guida.pdf"))));
+        Desktop::setHandler(previous);
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.first().toLocalFile(), env.path(QStringLiteral("Guida.pdf")));
+    }
+
+    void aFailureInAHandlerReachesTheErrorReport()
+    {
+        TestEnvironment env;
+        FailingWidget widget;
+        widget.resize(50, 50);
+        widget.setFocusPolicy(Qt::StrongFocus);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        QTest::mouseClick(&widget, Qt::LeftButton);
+        QCOMPARE(env.messages().size(), 1);
+        QCOMPARE(env.messages().last().kind, Messages::Kind::Error);
+        QCOMPARE(env.messages().last().text, QStringLiteral("Disco pieno."));
+
+        // A failure that is not an exception object gets the general text.
+        widget.setFocus();
+        QTest::keyClick(&widget, Qt::Key_A);
+        QCOMPARE(env.messages().size(), 2);
+        QCOMPARE(env.messages().last().kind, Messages::Kind::Error);
+        QCOMPARE(env.messages().last().text, QStringLiteral("Errore imprevisto."));
+
+        // The application goes on: events still arrive.
+        QTest::mouseClick(&widget, Qt::LeftButton);
+        QCOMPARE(env.messages().size(), 3);
+    }
+
+    void guardedReportsAndGoesOn()
+    {
+        TestEnvironment env;
+        bool after = false;
+        ErrorReport::guarded([] { throw std::runtime_error("Stampante non pronta."); });
+        ErrorReport::guarded([&] { after = true; });
+        QVERIFY(after);
+        QCOMPARE(env.messages().size(), 1);
+        QCOMPARE(env.messages().last().kind, Messages::Kind::Error);
+        QCOMPARE(env.messages().last().text, QStringLiteral("Stampante non pronta."));
+    }
+};
+
+QUORVANI_TEST(SeamsTest)
+#include "test_seams.moc"
