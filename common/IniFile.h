@@ -25,6 +25,8 @@ private:
         QString name;
         QList<QPair<QString, QString>> entries;
     };
+    qsizetype indexOfSection(const QString& name) const;   // -1 when missing
+
     QString filePath;
     Encoding encoding = Encoding::Utf8;
     QList<Section> sections;
