@@ -3,12 +3,11 @@
 #include "support/TestEnvironment.h"
 #include "support/TestRegistry.h"
 #include "common/ArchiveFile.h"
+#include "FileSizeLimit.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 constexpr int S = 2982;
@@ -149,23 +148,15 @@ private slots:
 
     void failedAppendCutsBackToWholeRecords()
     {
-        // A file size limit makes the write fail part-way, as a full disk would.
         env->writeFile("full.ric", recordOf('a') + recordOf('b') + QByteArray(100, 'z'));
-        rlimit saved{};
-        QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
-        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved;
-        limited.rlim_cur = 2 * S + 1000;
-        QVERIFY(setrlimit(RLIMIT_FSIZE, &limited) == 0);
         bool failed = false;
         try {
+            const FileSizeLimit limit(2 * S + 1000);
             ArchiveFile archive(env->path("full.ric"), S);
             archive.append(recordOf('c'));
         } catch (const ArchiveError&) {
             failed = true;
         }
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previous);
         QVERIFY(failed);
         QCOMPARE(env->readFile("full.ric"), recordOf('a') + recordOf('b'));
     }

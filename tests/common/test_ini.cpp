@@ -4,14 +4,13 @@
 #include "support/TestRegistry.h"
 #include "common/IniFile.h"
 #include "common/ArchiveError.h"
+#include "FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringEncoder>
 #include <QTest>
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -167,21 +166,13 @@ private slots:
         env->writeFile("Quorvani.ini", old);
         IniFile ini(env->path("Quorvani.ini"));
         ini.writeString("Ditta", "Note", QString(4096, u'x'));
-        // A file size limit makes the write fail part-way, as a full disk would.
-        rlimit saved{};
-        QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
-        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved;
-        limited.rlim_cur = 1000;
-        QVERIFY(setrlimit(RLIMIT_FSIZE, &limited) == 0);
         bool failed = false;
         try {
+            const FileSizeLimit limit(1000);
             ini.release();
         } catch (const ArchiveError&) {
             failed = true;
         }
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previous);
         QVERIFY(failed);
         QCOMPARE(env->readFile("Quorvani.ini"), old);
         QCOMPARE(QDir(env->folder()).entryList(QDir::Files), QStringList{"Quorvani.ini"});
