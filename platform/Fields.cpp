@@ -124,8 +124,13 @@ private:
             if (!alive) return true;
         }
         if (takesReturn(key->key())) {
-            if (next) next->setFocus(Qt::TabFocusReason);
-            else returnAction();
+            if (next) {
+                next->setFocus(Qt::TabFocusReason);
+            } else {
+                // The action may close the window and with it this field: run a copy.
+                const auto action = returnAction;
+                action();
+            }
             return true;
         }
         if (!passesFilter(filter, key->key())) return true;

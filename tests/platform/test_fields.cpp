@@ -11,6 +11,8 @@
 #include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
+#include <QWindow>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -216,18 +218,27 @@ private slots:
 
     void tabDiscardedThroughTheWindow()
     {
-        // Through the real key path (shortcut override included), Tab does not move on.
+        // Keys given to the window travel Qt's real path: shortcut override, then the focus widget.
         SmallWindow w;
+        int shortcutRuns = 0;
+        auto* shortcut = new QShortcut(QKeySequence(Qt::Key_F5), &w.window);
+        connect(shortcut, &QShortcut::activated, this, [&] { ++shortcutRuns; });
         Fields::setKeyFilter(w.txtPrezzo, Fields::KeyFilter::Amount);
         w.focus(w.txtPrezzo);
-        QTest::keyClick(&w.window, Qt::Key_Tab);
-        QTest::keyClick(&w.window, Qt::Key_Backtab, Qt::ShiftModifier);
+        QWindow* window = w.window.windowHandle();
+        QTest::keyClick(window, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), w.txtPrezzo);
-        QTest::keyClicks(w.txtPrezzo, QStringLiteral("1a2.3,-5"));
+        QTest::keyClick(window, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), w.txtPrezzo);
+        QTest::keyClick(window, Qt::Key_F5);
+        QCOMPARE(shortcutRuns, 0);
+        for (const char c : QByteArray("1a2.3,-5")) QTest::keyClick(window, c);
         QCOMPARE(w.txtPrezzo->text(), QStringLiteral("123,5"));
-        // Without a filter Tab moves on as usual.
+        // Without a filter Tab moves on, and the window's shortcut works, as usual.
         w.focus(w.txtNome);
-        QTest::keyClick(&w.window, Qt::Key_Tab);
+        QTest::keyClick(window, Qt::Key_F5);
+        QCOMPARE(shortcutRuns, 1);
+        QTest::keyClick(window, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), w.txtPrezzo);
     }
 
