@@ -210,13 +210,7 @@ const std::map<QString, Draw>& glyphs()
              p.setBrush(tint);
              p.drawRect(QRectF(3, 2.5, 11, 19));
              p.setBrush(accent);
-             QPainterPath door;
-             door.moveTo(3, 2.5);
-             door.lineTo(10, 5);
-             door.lineTo(10, 23.5);
-             door.lineTo(3, 21.5);
-             door.closeSubpath();
-             p.drawPath(door);
+             p.drawPolygon(QPolygonF({{3, 2.5}, {10, 5}, {10, 23.5}, {3, 21.5}}));
              p.setBrush(paper);
              p.setPen(Qt::NoPen);
              p.drawEllipse(QPointF(8.3, 13), 0.9, 0.9);
@@ -262,13 +256,7 @@ const std::map<QString, Draw>& glyphs()
         {QStringLiteral("trash"), [](QPainter& p) {
              outline(p);
              p.setBrush(tint);
-             QPainterPath bin;
-             bin.moveTo(5.5, 7);
-             bin.lineTo(18.5, 7);
-             bin.lineTo(17, 21.5);
-             bin.lineTo(7, 21.5);
-             bin.closeSubpath();
-             p.drawPath(bin);
+             p.drawPolygon(QPolygonF({{5.5, 7}, {18.5, 7}, {17, 21.5}, {7, 21.5}}));
              p.setBrush(accent);
              p.drawRoundedRect(QRectF(3.5, 4.5, 17, 2.8), 1, 1);
              p.drawRoundedRect(QRectF(9.5, 2.5, 5, 2), 0.8, 0.8);
@@ -283,14 +271,7 @@ const std::map<QString, Draw>& glyphs()
              p.setBrush(amber);
              p.drawEllipse(QPointF(16, 8.8), 2.2, 2.2);
              p.setBrush(green);
-             QPainterPath hills;
-             hills.moveTo(3.5, 19);
-             hills.lineTo(9, 11);
-             hills.lineTo(13, 16);
-             hills.lineTo(15.5, 13.5);
-             hills.lineTo(20.5, 19);
-             hills.closeSubpath();
-             p.drawPath(hills);
+             p.drawPolygon(QPolygonF({{3.5, 19}, {9, 11}, {13, 16}, {15.5, 13.5}, {20.5, 19}}));
          }},
         {QStringLiteral("check"), [](QPainter& p) {
              outline(p, green.darker(130));
@@ -336,17 +317,7 @@ const std::map<QString, Draw>& glyphs()
         {QStringLiteral("import"), [](QPainter& p) {
              outline(p);
              p.setBrush(tint);
-             QPainterPath tray;
-             tray.moveTo(3, 14);
-             tray.lineTo(8, 14);
-             tray.lineTo(9.5, 17);
-             tray.lineTo(14.5, 17);
-             tray.lineTo(16, 14);
-             tray.lineTo(21, 14);
-             tray.lineTo(21, 21);
-             tray.lineTo(3, 21);
-             tray.closeSubpath();
-             p.drawPath(tray);
+             p.drawPolygon(QPolygonF({{3, 14}, {8, 14}, {9.5, 17}, {14.5, 17}, {16, 14}, {21, 14}, {21, 21}, {3, 21}}));
              outline(p, accent, 2.6);
              p.drawLine(QPointF(12, 2.5), QPointF(12, 12));
              p.drawLine(QPointF(12, 12.5), QPointF(8.5, 9));
@@ -403,23 +374,9 @@ const std::map<QString, Draw>& glyphs()
         {QStringLiteral("folder"), [](QPainter& p) {
              outline(p);
              p.setBrush(amber.lighter(130));
-             QPainterPath back;
-             back.moveTo(2.5, 19.5);
-             back.lineTo(2.5, 5);
-             back.lineTo(9, 5);
-             back.lineTo(11, 7.5);
-             back.lineTo(20, 7.5);
-             back.lineTo(20, 19.5);
-             back.closeSubpath();
-             p.drawPath(back);
+             p.drawPolygon(QPolygonF({{2.5, 19.5}, {2.5, 5}, {9, 5}, {11, 7.5}, {20, 7.5}, {20, 19.5}}));
              p.setBrush(amber);
-             QPainterPath front;
-             front.moveTo(2.5, 19.5);
-             front.lineTo(5, 10.5);
-             front.lineTo(22, 10.5);
-             front.lineTo(20, 19.5);
-             front.closeSubpath();
-             p.drawPath(front);
+             p.drawPolygon(QPolygonF({{2.5, 19.5}, {5, 10.5}, {22, 10.5}, {20, 19.5}}));
          }},
         {QStringLiteral("attach"), [](QPainter& p) {
              outline(p, ink, 1.8);
@@ -440,11 +397,7 @@ const std::map<QString, Draw>& glyphs()
              p.setBrush(tint);
              p.drawRoundedRect(QRectF(2.5, 5, 19, 14), 1.8, 1.8);
              p.setBrush(Qt::NoBrush);
-             QPainterPath flap;
-             flap.moveTo(3, 6);
-             flap.lineTo(12, 13);
-             flap.lineTo(21, 6);
-             p.drawPath(flap);
+             p.drawPolyline(QPolygonF({{3, 6}, {12, 13}, {21, 6}}));
          }},
         {QStringLiteral("web"), [](QPainter& p) {
              outline(p);
@@ -473,20 +426,9 @@ const std::map<QString, Draw>& glyphs()
         {QStringLiteral("edit"), [](QPainter& p) {
              outline(p);
              p.setBrush(amber);
-             QPainterPath pencil;
-             pencil.moveTo(16, 3.5);
-             pencil.lineTo(20.5, 8);
-             pencil.lineTo(9, 19.5);
-             pencil.lineTo(4.5, 15);
-             pencil.closeSubpath();
-             p.drawPath(pencil);
+             p.drawPolygon(QPolygonF({{16, 3.5}, {20.5, 8}, {9, 19.5}, {4.5, 15}}));
              p.setBrush(tint);
-             QPainterPath tip;
-             tip.moveTo(4.5, 15);
-             tip.lineTo(9, 19.5);
-             tip.lineTo(3, 21);
-             tip.closeSubpath();
-             p.drawPath(tip);
+             p.drawPolygon(QPolygonF({{4.5, 15}, {9, 19.5}, {3, 21}}));
              outline(p, ink, 1.2);
              p.drawLine(QPointF(14, 5.5), QPointF(18.5, 10));
          }},
@@ -503,15 +445,7 @@ const std::map<QString, Draw>& glyphs()
         {QStringLiteral("stock"), [](QPainter& p) {
              outline(p);
              p.setBrush(amber.lighter(125));
-             QPainterPath box;
-             box.moveTo(3, 8);
-             box.lineTo(12, 4);
-             box.lineTo(21, 8);
-             box.lineTo(21, 17.5);
-             box.lineTo(12, 21.5);
-             box.lineTo(3, 17.5);
-             box.closeSubpath();
-             p.drawPath(box);
+             p.drawPolygon(QPolygonF({{3, 8}, {12, 4}, {21, 8}, {21, 17.5}, {12, 21.5}, {3, 17.5}}));
              p.setBrush(Qt::NoBrush);
              QPainterPath edges;
              edges.moveTo(3, 8);
