@@ -58,6 +58,7 @@ public:
     {
         field->installEventFilter(this);
         watchLineEdit();
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusChanged(now); });
     }
 
     QPointer<QWidget> highlight;
@@ -208,6 +209,20 @@ private:
         if (now && now->window() != field->window()) return;
         // The combo hands its focus events on to its line edit: only a real departure counts.
         if (hasFocus()) return;
+        leave();
+    }
+
+    // The focus was given to another control of this window while the window was inactive (a
+    // window shown again with the focus set by code): this field left without a FocusOut.
+    void focusChanged(const QWidget* now)
+    {
+        if (!inside || !now || !field || hasFocus()) return;
+        if (now->window() != field->window()) return;
+        leave();
+    }
+
+    void leave()
+    {
         inside = false;
         showHighlight(false);
         QPointer<Behaviour> alive(this);

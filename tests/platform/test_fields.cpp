@@ -371,6 +371,27 @@ private slots:
         QCOMPARE(enters, 1);
     }
 
+    void focusMovedWhileTheWindowWasInactive()
+    {
+        // Code that moves the focus while another window is active must not leave two highlights.
+        SmallWindow w;
+        int leaves = 0;
+        Fields::onLeave(w.txtPrezzo, [&] { ++leaves; });
+        w.focus(w.txtPrezzo);
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        w.txtGiorni->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(leaves, 0);
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        QCOMPARE(QApplication::focusWidget(), w.txtGiorni);
+        QVERIFY(w.effGiorni->isVisible());
+        QVERIFY(!w.effPrezzo->isVisible());
+        QCOMPARE(leaves, 1);
+    }
+
     void comboPopupIsNotLeaving()
     {
         SmallWindow w;
