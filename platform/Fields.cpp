@@ -85,7 +85,7 @@ public:
         if (!edit) return;
         if (edit != field) edit->installEventFilter(this);
         known = edit->text();
-        // textEdited comes before textChanged; both keep `known` as the text before a user's edit.
+        // textEdited comes before textChanged, so `known` still holds the text before a user's edit.
         connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) { limitEdit(text); });
         connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { known = text; });
     }
@@ -115,15 +115,22 @@ private:
     QString known;
     bool inside = false;
 
+    // Runs hooks in order; false when one of them destroyed the field (and this object with it).
+    bool run(const QList<std::function<void()>>& hooks)
+    {
+        QPointer<Behaviour> alive(this);
+        for (const auto& hook : QList(hooks)) {
+            hook();
+            if (!alive) return false;
+        }
+        return true;
+    }
+
     bool takesReturn(int key) const { return isReturn(key) && (next || returnAction); }
 
     bool keyPress(QKeyEvent* key)
     {
-        QPointer<Behaviour> alive(this);
-        for (const auto& hook : QList(keyPressHooks)) {
-            hook();
-            if (!alive) return true;
-        }
+        if (!run(keyPressHooks)) return true;
         if (takesReturn(key->key())) {
             if (next) {
                 next->setFocus(Qt::TabFocusReason);
@@ -181,11 +188,7 @@ private:
                 }
             }
         }
-        QPointer<Behaviour> alive(this);
-        for (const auto& hook : QList(keyReleaseHooks)) {
-            hook();
-            if (!alive) return;
-        }
+        run(keyReleaseHooks);
     }
 
     void focusIn()
@@ -193,11 +196,7 @@ private:
         showHighlight(true);
         if (inside) return;
         inside = true;
-        QPointer<Behaviour> alive(this);
-        for (const auto& hook : QList(enterHooks)) {
-            hook();
-            if (!alive) return;
-        }
+        run(enterHooks);
     }
 
     void focusOut(Qt::FocusReason reason)
@@ -225,11 +224,7 @@ private:
     {
         inside = false;
         showHighlight(false);
-        QPointer<Behaviour> alive(this);
-        for (const auto& hook : QList(leaveHooks)) {
-            hook();
-            if (!alive) return;
-        }
+        run(leaveHooks);
     }
 
     // Any other user edit (the context menu's paste, a drop) is cut back the same way.
