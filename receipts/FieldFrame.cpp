@@ -1,0 +1,30 @@
+#include "receipts/FieldFrame.h"
+#include "platform/Fields.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+
+namespace {
+constexpr int Margin = 3;
+}
+
+FieldFrame::FieldFrame(QWidget* field, const QString& highlightName, QWidget* parent)
+    : QWidget(parent), frame(new QFrame(this))
+{
+    frame->setObjectName(highlightName);
+    frame->setStyleSheet(QStringLiteral(
+        "QFrame { border: 2px solid #e67e22; border-radius: 5px; background: #fff4e0; }"));
+    frame->hide();
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(Margin, Margin, Margin, Margin);
+    layout->addWidget(field);
+    frame->lower();
+    setSizePolicy(field->sizePolicy());
+    Fields::setHighlight(field, frame);
+}
+
+void FieldFrame::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    frame->setGeometry(rect());
+}

@@ -1,0 +1,142 @@
+#include "receipts/frmNumerazione.h"
+#include "common/IniFile.h"
+#include "common/Numbers.h"
+#include "common/Text.h"
+#include "platform/Application.h"
+#include "platform/Fields.h"
+#include "receipts/EditorLook.h"
+#include "receipts/FieldFrame.h"
+#include "receipts/Settings.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+TfrmNumerazione* frmNumerazione = nullptr;
+
+TfrmNumerazione::TfrmNumerazione(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmNumerazione"));
+    setWindowTitle(QStringLiteral("Impostazione inizio numerazione"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(420, 373);
+    EditorLook::style(this);
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(18, 16, 18, 16);
+    root->setSpacing(2);
+    auto note = [root](const char* text, const char* role) {
+        auto* label = new QLabel(QString::fromUtf8(text));
+        EditorLook::setRole(label, role);
+        root->addWidget(label);
+    };
+    note("Utilizzare la presente funzione se si vuole", "note");
+    note("far partire la numerazione automatica dei", "note");
+    note("documenti da un numero superiore a 1.", "note");
+    root->addSpacing(10);
+    note("Attenzione: per sfruttare la numerazione", "warningNote");
+    note("automatica bisogna premere il pulsante", "warningNote");
+    note("Nuovo prima di compilare il documento.", "warningNote");
+    root->addSpacing(14);
+
+    auto* group = new QGroupBox(QStringLiteral(" Inizia numerazione da: "));
+    auto* groupLayout = new QHBoxLayout(group);
+    txtInizio = new QLineEdit;
+    txtInizio->setObjectName(QStringLiteral("txtInizio"));
+    txtInizio->setAlignment(Qt::AlignCenter);
+    EditorLook::setRole(txtInizio, "edit");
+    txtInizio->setFixedWidth(150);
+    auto* frame = new FieldFrame(txtInizio, QStringLiteral("effInizio"));
+    effInizio = frame->highlight();
+    groupLayout->addStretch(1);
+    groupLayout->addWidget(frame);
+    groupLayout->addStretch(1);
+    root->addWidget(group);
+    root->addSpacing(8);
+
+    chkTipo = new QCheckBox(QStringLiteral("Indica l'anno solare dopo il numero progressivo del documento"));
+    chkTipo->setObjectName(QStringLiteral("chkTipo"));
+    EditorLook::setRole(chkTipo, "smallNote");
+    root->addWidget(chkTipo);
+    root->addStretch(1);
+
+    btnAnnulla = new QPushButton(QStringLiteral("Annulla"));
+    btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
+    btnApplica = new QPushButton(QStringLiteral("Applica e chiudi"));
+    btnApplica->setObjectName(QStringLiteral("btnApplica"));
+    btnApplica->setAutoDefault(false);
+    btnAnnulla->setAutoDefault(false);
+    for (QPushButton* b : {btnAnnulla, btnApplica}) EditorLook::setRole(b, "calculate");
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(btnAnnulla);
+    buttons->addWidget(btnApplica);
+    root->addLayout(buttons);
+
+    lblMemory = new QLabel(this);
+    lblMemory->setObjectName(QStringLiteral("lblMemory"));
+    lblMemory->hide();
+
+    Fields::setKeyFilter(txtInizio, Fields::KeyFilter::Digits);
+    Fields::setReturnNext(txtInizio, btnApplica);
+    Fields::onLeave(txtInizio, [this] { txtInizioExit(); });
+    connect(btnApplica, &QPushButton::clicked, this, &TfrmNumerazione::btnApplicaClick);
+    connect(btnAnnulla, &QPushButton::clicked, this, &TfrmNumerazione::btnAnnullaClick);
+    FormCreate();
+}
+
+void TfrmNumerazione::FormCreate()
+{
+    Fields::setTypingLimit(txtInizio, 5);
+}
+
+void TfrmNumerazione::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) ErrorReport::guarded([this] { FormShow(); });
+}
+
+bool TfrmNumerazione::forReceipts() const
+{
+    return Trim(lblMemory->text()) == QLatin1String("ricevute");
+}
+
+void TfrmNumerazione::FormShow()
+{
+    Settings::use([this](IniFile& ini) {
+        if (!forReceipts()) return;
+        txtInizio->setText(ini.readString(Settings::NumberingSection, Settings::StartKey));
+        chkTipo->setChecked(ini.readString(Settings::NumberingSection, Settings::YearSuffixKey) == Settings::YearSuffixOn);
+    });
+    if (Trim(txtInizio->text()).isEmpty()) txtInizio->setText(QStringLiteral("1"));
+    txtInizio->setFocus();
+}
+
+void TfrmNumerazione::txtInizioExit()
+{
+    // Blank or not a number gives 1; otherwise the whole number, without leading zeros.
+    txtInizio->setText(FormatAmount(txtInizio->text(), 0, false, QStringLiteral("1")));
+}
+
+void TfrmNumerazione::btnApplicaClick()
+{
+    ErrorReport::guarded([this] {
+        Settings::use([this](IniFile& ini) {
+            if (!forReceipts()) return;
+            ini.writeString(Settings::NumberingSection, Settings::StartKey, Trim(txtInizio->text()));
+            ini.writeString(Settings::NumberingSection, Settings::YearSuffixKey,
+                            chkTipo->isChecked() ? Settings::YearSuffixOn : QStringLiteral("No"));
+        });
+        close();
+    });
+}
+
+void TfrmNumerazione::btnAnnullaClick()
+{
+    close();
+}

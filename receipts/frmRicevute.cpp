@@ -1,0 +1,645 @@
+#include "receipts/frmRicevute.h"
+#include "common/Dates.h"
+#include "common/IniFile.h"
+#include "common/Numbers.h"
+#include "common/Text.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/Fields.h"
+#include "platform/PictureButton.h"
+#include "receipts/FieldFrame.h"
+#include "receipts/SchedaRicevuta.h"
+#include "receipts/Settings.h"
+#include "receipts/Totals.h"
+#include "receipts/frmNumerazione.h"
+#include "receipts/EditorLook.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+TfrmRicevute* frmRicevute = nullptr;
+
+namespace {
+
+const QString Provinces = QStringLiteral(
+    "AG AL AN AO AP AQ AR AT AV BA BG BI BL BN BO BR BS BT BZ CA CB CE CH CI CL CN CO CR CS CT CZ EE EN "
+    "FC FE FG FI FM FO FR GE GO GR IM IS KR LC LE LI LO LT LU MB MC MD ME MI MN MO MS MT NA NO NU OG OR "
+    "OT PA PC PD PE PG PI PN PO PR PT PU PV PZ RA RC RE RG RI RM RN RO SA SI SO SP SR SS SV TA TE TN TO "
+    "TP TR TS TV UD VA VB VC VE VI VR VT VV");
+
+// Sizes of the fixed-width parts of the layout, in pixels.
+constexpr int ProvinceWidth = 76;
+constexpr int PostcodeWidth = 86;
+constexpr int AmountWidth = 112;
+constexpr int DaysWidth = 56;
+constexpr int SmallButton = 28;
+constexpr int ArrowButton = 34;
+
+const QString ReadyText = QStringLiteral("Pronto per archiviare una nuova ricevuta...");
+
+QString two(int n)
+{
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+// The record field an edit shows: its name without "txt".
+QString fieldOf(const QWidget* edit)
+{
+    return edit->objectName().mid(3);
+}
+
+} // namespace
+
+TfrmRicevute::TfrmRicevute(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmRicevute"));
+    setWindowTitle(QStringLiteral(" Quorvani - Archivio ricevute"));
+    setWindowState(Qt::WindowMaximized);
+    buildLayout();
+    attachBehaviours();
+    FormCreate();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Layout
+
+void TfrmRicevute::buildLayout()
+{
+    EditorLook::style(this);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(10, 8, 10, 6);
+    root->setSpacing(8);
+
+    // Edit fields: named, in the edit font, each inside its focus highlight.
+    auto edit = [this](const QString& name, Qt::Alignment align = Qt::AlignLeft) {
+        auto* e = new QLineEdit;
+        e->setObjectName(name);
+        e->setAlignment(align | Qt::AlignVCenter);
+        EditorLook::setRole(e, "edit");
+        editFields.append(e);
+        return e;
+    };
+    auto province = [this](const QString& name) {
+        auto* c = new QComboBox;
+        c->setObjectName(name);
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        c->setCompleter(nullptr);
+        c->addItems(Provinces.split(QLatin1Char(' ')));
+        c->setCurrentIndex(-1);
+        c->setMaxVisibleItems(16);
+        EditorLook::setRole(c, "edit");
+        c->setFixedWidth(ProvinceWidth);
+        editFields.append(c);
+        return c;
+    };
+    auto framed = [this](QWidget* field) {
+        auto* frame = new FieldFrame(field, QStringLiteral("eff") + fieldOf(field));
+        highlights.append(frame->highlight());
+        return frame;
+    };
+    auto caption = [](const QString& text) {
+        auto* label = new QLabel(text);
+        EditorLook::setRole(label, "caption");
+        return label;
+    };
+    auto small = [](const QString& name, EditorLook::Picture picture) {
+        auto* b = new PictureButton(QString(), EditorLook::picture(picture));
+        b->setObjectName(name);
+        b->setFixedSize(SmallButton, SmallButton);
+        return b;
+    };
+    // One row of a block: the fields and buttons side by side.
+    auto row = [](std::initializer_list<QWidget*> items, int stretchIndex = 0) {
+        auto* w = new QWidget;
+        auto* h = new QHBoxLayout(w);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(4);
+        int i = 0;
+        for (QWidget* item : items) h->addWidget(item, i++ == stretchIndex ? 1 : 0);
+        return w;
+    };
+    auto block = [](const QString& name, const QString& title) {
+        auto* panel = new QFrame;
+        panel->setObjectName(name);
+        EditorLook::setRole(panel, "panel");
+        auto* grid = new QGridLayout(panel);
+        grid->setContentsMargins(10, 6, 10, 8);
+        grid->setHorizontalSpacing(6);
+        grid->setVerticalSpacing(0);
+        auto* heading = new QLabel(title);
+        EditorLook::setRole(heading, "panelTitle");
+        grid->addWidget(heading, 0, 0, 1, 2);
+        return std::pair{panel, grid};
+    };
+
+    // Command bar: 19 commands, the position label between "previous" and "next".
+    auto* bar = new QFrame;
+    bar->setObjectName(QStringLiteral("shpComandi"));
+    EditorLook::setRole(bar, "commandBar");
+    auto* barLayout = new QHBoxLayout(bar);
+    barLayout->setContentsMargins(8, 4, 8, 4);
+    barLayout->setSpacing(2);
+    struct CommandDef {
+        PictureButton** member;
+        const char* name;
+        const char* caption;
+        EditorLook::Picture picture;
+    };
+    using P = EditorLook::Picture;
+    const CommandDef commands[] = {
+        {&cmdNuovo, "cmdNuovo", "Nuovo", P::New},
+        {&cmdSalva, "cmdSalva", "Salva", P::Save},
+        {&cmdTrova, "cmdTrova", "Trova", P::Find},
+        {&cmdSospese, "cmdSospese", "Sospese", P::Unpaid},
+        {&cmdImporta, "cmdImporta", "Importa", P::Import},
+        {&cmdAnteprima, "cmdAnteprima", "Anteprima", P::Preview},
+        {&cmdStampa, "cmdStampa", "Stampa", P::Print},
+        {&cmdPDF, "cmdPDF", "PDF", P::Pdf},
+        {&cmdPrimo, "cmdPrimo", "Primo", P::First},
+        {&cmdIndietro, "cmdIndietro", "Indietro", P::Previous},
+        {&cmdAvanti, "cmdAvanti", "Avanti", P::Next},
+        {&cmdUltimo, "cmdUltimo", "Ultimo", P::Last},
+        {&cmdNumerazione, "cmdNumerazione", "Numera", P::Numbering},
+        {&cmdEsporta, "cmdEsporta", "Esporta", P::Export},
+        {&cmdRiepMensile, "cmdRiepMensile", "Mensile", P::Monthly},
+        {&cmdRiepTrimestrale, "cmdRiepTrimestrale", "Trimestrale", P::Quarterly},
+        {&cmdRiepAnnuale, "cmdRiepAnnuale", "Annuale", P::Yearly},
+        {&cmdGuida, "cmdGuida", "Guida", P::Help},
+        {&cmdEsci, "cmdEsci", "Esci", P::Exit},
+    };
+    lblPosizione = new QLabel;
+    lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
+    lblPosizione->setAlignment(Qt::AlignCenter);
+    EditorLook::setRole(lblPosizione, "position");
+    for (const CommandDef& c : commands) {
+        auto* b = new PictureButton(QString::fromUtf8(c.caption), EditorLook::picture(c.picture));
+        b->setObjectName(QString::fromLatin1(c.name));
+        EditorLook::setRole(b, "command");
+        *c.member = b;
+        barLayout->addWidget(b);
+        if (b == cmdIndietro) barLayout->addWidget(lblPosizione);
+        // Groups of related commands are set apart.
+        if (b == cmdSalva || b == cmdImporta || b == cmdPDF || b == cmdUltimo || b == cmdRiepAnnuale)
+            barLayout->addSpacing(10);
+    }
+    barLayout->addStretch(1);
+    root->addWidget(bar);
+
+    using Rows = QList<std::pair<QString, QWidget*>>;
+    auto addRows = [&caption](QGridLayout* grid, int first, const Rows& rows) {
+        int r = first;
+        for (const auto& [text, widget] : rows) {
+            grid->addWidget(caption(text), r, 0, Qt::AlignRight | Qt::AlignVCenter);
+            grid->addWidget(widget, r++, 1);
+        }
+        grid->setRowStretch(r, 1);
+    };
+    // The address part that the issuer and the guest blocks share ("Ditta" or "Cliente").
+    auto address = [&](const QString& who, QLineEdit*& via, QLineEdit*& cap, QLineEdit*& citta, QComboBox*& prov,
+                       QLineEdit*& iva, QLineEdit*& codFisc, PictureButton*& btnIva, PictureButton*& btnCodFisc) {
+        via = edit(QStringLiteral("txtVia") + who);
+        cap = edit(QStringLiteral("txtCap") + who);
+        citta = edit(QStringLiteral("txtCitta") + who);
+        prov = province(QStringLiteral("txtProv") + who);
+        iva = edit(QStringLiteral("txtIva") + who);
+        codFisc = edit(QStringLiteral("txtCodFisc") + who);
+        btnIva = small(QStringLiteral("btnIva") + who, P::Check);
+        btnCodFisc = small(QStringLiteral("btnCodFisc") + who, P::Check);
+        cap->setFixedWidth(PostcodeWidth);
+        return Rows{
+            {QStringLiteral("Via e numero civico:"), framed(via)},
+            {QStringLiteral("CAP:"), row({framed(cap), caption(QStringLiteral("Città:")), framed(citta),
+                                         caption(QStringLiteral("Prov.")), framed(prov)}, 2)},
+            {QStringLiteral("Partita IVA:"), row({framed(iva), btnIva})},
+            {QStringLiteral("Codice fiscale:"), row({framed(codFisc), btnCodFisc})},
+        };
+    };
+
+    // Issuer block.
+    {
+        auto [panel, grid] = block(QStringLiteral("panDitta"), QStringLiteral("Ditta emittente"));
+        panDitta = panel;
+        txtDitta = edit(QStringLiteral("txtDitta"));
+        btnCancDitta = small(QStringLiteral("btnCancDitta"), P::Erase);
+        btnLogo = small(QStringLiteral("btnLogo"), P::Logo);
+        Rows rows{{QStringLiteral("Ditta emittente:"), row({framed(txtDitta), btnCancDitta, btnLogo})}};
+        rows += address(QStringLiteral("Ditta"), txtViaDitta, txtCapDitta, txtCittaDitta, txtProvDitta, txtIvaDitta,
+                        txtCodFiscDitta, btnIvaDitta, btnCodFiscDitta);
+        txtLibero01 = edit(QStringLiteral("txtLibero01"));
+        txtLibero02 = edit(QStringLiteral("txtLibero02"));
+        rows += Rows{{QStringLiteral("Campo libero 1:"), framed(txtLibero01)},
+                     {QStringLiteral("Campo libero 2:"), framed(txtLibero02)}};
+        addRows(grid, 1, rows);
+    }
+
+    // Guest block: the long caption of the name runs above it.
+    {
+        auto [panel, grid] = block(QStringLiteral("panCliente"), QStringLiteral("Cliente"));
+        panCliente = panel;
+        txtCliente = edit(QStringLiteral("txtCliente"));
+        impCliente = small(QStringLiteral("impCliente"), P::Guest);
+        grid->addWidget(caption(QStringLiteral("Cognome e nome o ragione sociale Cliente:")), 1, 0, 1, 2);
+        grid->addWidget(row({framed(txtCliente), impCliente}), 2, 0, 1, 2);
+        Rows rows = address(QStringLiteral("Cliente"), txtViaCliente, txtCapCliente, txtCittaCliente, txtProvCliente,
+                            txtIvaCliente, txtCodFiscCliente, btnIvaCliente, btnCodFiscCliente);
+        txtNote = edit(QStringLiteral("txtNote"));
+        rows += Rows{{QStringLiteral("Note:"), framed(txtNote)}};
+        addRows(grid, 3, rows);
+    }
+
+    // Receipt block.
+    {
+        auto [panel, grid] = block(QStringLiteral("panNumRicevuta"), QStringLiteral("Ricevuta"));
+        panNumRicevuta = panel;
+        txtNumRic = edit(QStringLiteral("txtNumRic"), Qt::AlignHCenter);
+        txtData = edit(QStringLiteral("txtData"), Qt::AlignHCenter);
+        txtCamera = edit(QStringLiteral("txtCamera"));
+        txtArrivo = edit(QStringLiteral("txtArrivo"));
+        txtPartenza = edit(QStringLiteral("txtPartenza"));
+        impOggi = small(QStringLiteral("impOggi"), P::Today);
+        impArrivo = small(QStringLiteral("impArrivo"), P::Today);
+        impPartenza = small(QStringLiteral("impPartenza"), P::Today);
+        auto noButton = [] { auto* w = new QWidget; w->setFixedSize(SmallButton, SmallButton); return w; };
+        addRows(grid, 1, Rows{
+            {QStringLiteral("Ricevuta n."), row({framed(txtNumRic), noButton()})},
+            {QStringLiteral("Data emissione:"), row({framed(txtData), impOggi})},
+            {QStringLiteral("Camera n."), row({framed(txtCamera), noButton()})},
+            {QStringLiteral("Data arrivo:"), row({framed(txtArrivo), impArrivo})},
+            {QStringLiteral("Data partenza:"), row({framed(txtPartenza), impPartenza})},
+        });
+    }
+
+    auto* blocks = new QHBoxLayout;
+    blocks->setSpacing(8);
+    blocks->addWidget(panDitta, 10);
+    blocks->addWidget(panCliente, 11);
+    blocks->addWidget(panNumRicevuta, 7);
+    root->addLayout(blocks);
+    root->addStretch(1);   // a tall screen spreads the sections instead of leaving a gap below
+
+    // Lines: three pages of ten, each in two columns of five.
+    PictureButton** arrows[Pages][2] = {
+        {&imgIndietro_A, &imgAvanti_A}, {&imgIndietro_B, &imgAvanti_B}, {&imgIndietro_C, &imgAvanti_C}};
+    const char letters[] = {'A', 'B', 'C'};
+    auto* pages = new QVBoxLayout;
+    pages->setContentsMargins(0, 0, 0, 0);
+    for (int p = 0; p < Pages; ++p) {
+        auto* page = new QFrame;
+        page->setObjectName(QStringLiteral("grpPage") + two(p + 1));
+        EditorLook::setRole(page, "panel");
+        grpPage[p] = page;
+        auto* v = new QVBoxLayout(page);
+        v->setContentsMargins(10, 6, 10, 8);
+        v->setSpacing(4);
+
+        const QString letter = QString(QLatin1Char(letters[p]));
+        auto* back = new PictureButton(QString(), EditorLook::picture(P::PageBack));
+        back->setObjectName(QStringLiteral("imgIndietro_") + letter);
+        auto* forward = new PictureButton(QString(), EditorLook::picture(P::PageForward));
+        forward->setObjectName(QStringLiteral("imgAvanti_") + letter);
+        for (auto* arrow : {back, forward}) arrow->setFixedSize(ArrowButton, ArrowButton);
+        *arrows[p][0] = back;
+        *arrows[p][1] = forward;
+        auto* title = new QLabel(QStringLiteral("Prodotti e servizi  \u2013  righe %1-%2")
+                                     .arg(p * LinesPerPage + 1).arg((p + 1) * LinesPerPage));
+        title->setObjectName(QStringLiteral("imgTitolo_") + letter);
+        title->setAlignment(Qt::AlignCenter);
+        EditorLook::setRole(title, "pageTitle");
+        auto* header = new QHBoxLayout;
+        header->addWidget(back);
+        header->addWidget(title, 1);
+        header->addWidget(forward);
+        v->addLayout(header);
+
+        auto* columns = new QHBoxLayout;
+        columns->setSpacing(24);
+        for (int c = 0; c < 2; ++c) {
+            auto* grid = new QGridLayout;
+            grid->setHorizontalSpacing(4);
+            grid->setVerticalSpacing(0);
+            grid->addWidget(caption(QStringLiteral("Descrizione:")), 0, 1);
+            grid->addWidget(caption(QStringLiteral("Importo:")), 0, 2);
+            for (int r = 0; r < 5; ++r) {
+                const int k = p * LinesPerPage + c * 5 + r;   // 0-based line index
+                const QString n = two(k + 1);
+                auto* number = new QLabel(QString::number(k + 1) + QLatin1Char('.'));
+                EditorLook::setRole(number, "lineNumber");
+                txtDesc[k] = edit(QStringLiteral("txtDesc") + n);
+                txtPrezzo[k] = edit(QStringLiteral("txtPrezzo") + n, Qt::AlignRight);
+                txtPrezzo[k]->setFixedWidth(AmountWidth);
+                impMag[k] = small(QStringLiteral("impMag") + n, P::PriceList);
+                grid->addWidget(number, r + 1, 0, Qt::AlignRight | Qt::AlignVCenter);
+                grid->addWidget(framed(txtDesc[k]), r + 1, 1);
+                grid->addWidget(framed(txtPrezzo[k]), r + 1, 2);
+                grid->addWidget(impMag[k], r + 1, 3);
+            }
+            grid->setColumnStretch(1, 1);
+            columns->addLayout(grid, 1);
+        }
+        v->addLayout(columns);
+        pages->addWidget(page);
+    }
+    imgIndietro_A->setClickable(false);
+    imgAvanti_C->setClickable(false);
+    root->addLayout(pages);
+    root->addStretch(1);
+
+    // Totals bar: each caption above its value.
+    auto* totals = new QFrame;
+    totals->setObjectName(QStringLiteral("panTotali"));
+    EditorLook::setRole(totals, "panel");
+    auto* t = new QGridLayout(totals);
+    t->setContentsMargins(12, 4, 12, 6);
+    t->setHorizontalSpacing(14);
+    t->setVerticalSpacing(0);
+    auto total = [](const QString& name) {
+        auto* label = new QLabel;
+        label->setObjectName(name);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        EditorLook::setRole(label, "total");
+        return label;
+    };
+    txtTotCorrispettivi = total(QStringLiteral("txtTotCorrispettivi"));
+    txtAcconti = edit(QStringLiteral("txtAcconti"), Qt::AlignRight);
+    txtTassa = edit(QStringLiteral("txtTassa"), Qt::AlignRight);
+    txtGiorni = edit(QStringLiteral("txtGiorni"), Qt::AlignHCenter);
+    txtTotTassa = total(QStringLiteral("txtTotTassa"));
+    txtTotale = total(QStringLiteral("txtTotale"));
+    txtAcconti->setFixedWidth(AmountWidth);
+    txtTassa->setFixedWidth(AmountWidth);
+    txtGiorni->setFixedWidth(DaysWidth);
+    cmdCalcola = new QPushButton(QStringLiteral("<< CALCOLA >>"));
+    cmdCalcola->setObjectName(QStringLiteral("cmdCalcola"));
+    EditorLook::setRole(cmdCalcola, "calculate");
+    chkSaldata = new QCheckBox(QStringLiteral("Saldata"));
+    chkSaldata->setObjectName(QStringLiteral("chkSaldata"));
+    EditorLook::setRole(chkSaldata, "paid");
+    const std::pair<QString, QWidget*> totalItems[] = {
+        {QStringLiteral("Tot. corrispettivi:"), txtTotCorrispettivi},
+        {QStringLiteral("Acconti:"), framed(txtAcconti)},
+        {QStringLiteral("Tassa soggiorno:"), framed(txtTassa)},
+        {QStringLiteral("Giorni:"), framed(txtGiorni)},
+        {QStringLiteral("Tot. tassa:"), txtTotTassa},
+        {QString(), cmdCalcola},
+        {QStringLiteral("TOTALE:"), txtTotale},
+    };
+    int column = 0;
+    for (const auto& [text, widget] : totalItems) {
+        if (!text.isEmpty()) t->addWidget(caption(text), 0, column, Qt::AlignLeft | Qt::AlignBottom);
+        t->addWidget(widget, 1, column++, Qt::AlignVCenter);
+    }
+    t->setColumnStretch(column++, 1);
+    t->addWidget(chkSaldata, 1, column, Qt::AlignVCenter);
+    root->addWidget(totals);
+
+    // Status text, at the bottom of the window.
+    root->addStretch(1);
+    panInfo = new QLabel(ReadyText);
+    panInfo->setObjectName(QStringLiteral("panInfo"));
+    EditorLook::setRole(panInfo, "status");
+    root->addWidget(panInfo);
+
+    // Hidden labels.
+    const std::pair<QLabel**, QString> hidden[] = {
+        {&lblFile, QStringLiteral("lblFile")}, {&lblAnno, QStringLiteral("lblAnno")},
+        {&lblInizio, QStringLiteral("lblInizio")}, {&lblSolare, QStringLiteral("lblSolare")}};
+    for (const auto& [member, name] : hidden) {
+        *member = new QLabel(this);
+        (*member)->setObjectName(name);
+        (*member)->hide();
+    }
+    lblInizio->setText(QStringLiteral("1"));
+    lblSolare->setText(QStringLiteral("ANNO"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Field behaviours
+
+void TfrmRicevute::attachBehaviours()
+{
+    // Return chain of the blocks and the totals bar: a closed loop.
+    Fields::setReturnChain({txtDitta, txtViaDitta, txtCapDitta, txtCittaDitta, txtProvDitta, txtIvaDitta,
+                            txtCodFiscDitta, txtLibero01, txtLibero02, txtCliente, txtViaCliente,
+                            txtCapCliente, txtCittaCliente, txtProvCliente, txtIvaCliente,
+                            txtCodFiscCliente, txtNote, txtNumRic, txtData, txtCamera, txtArrivo,
+                            txtPartenza, txtAcconti, txtTassa, txtGiorni},
+                           true);
+    // The lines' own chain never leaves the page: the last amount of a page leads to the advances.
+    for (int k = 0; k < Lines; ++k) {
+        Fields::setReturnNext(txtDesc[k], txtPrezzo[k]);
+        const bool lastOfPage = (k + 1) % LinesPerPage == 0;
+        Fields::setReturnNext(txtPrezzo[k], lastOfPage ? static_cast<QWidget*>(txtAcconti) : txtDesc[k + 1]);
+    }
+
+    // Every key in an input of the totals blanks the totals that depend on it.
+    auto blank = [](std::initializer_list<QLabel*> labels) {
+        return [labels = QList<QLabel*>(labels)] { for (QLabel* l : labels) l->clear(); };
+    };
+    for (QLineEdit* amount : txtPrezzo) {
+        Fields::onKeyPress(amount, blank({txtTotCorrispettivi, txtTotale}));
+        Fields::setKeyFilter(amount, Fields::KeyFilter::Amount);
+        Fields::onLeave(amount, [amount] { amount->setText(FormatLineAmount(amount->text())); });
+    }
+    Fields::onKeyPress(txtAcconti, blank({txtTotale}));
+    for (QLineEdit* field : {txtTassa, txtGiorni}) Fields::onKeyPress(field, blank({txtTotTassa, txtTotale}));
+    for (QLineEdit* field : {txtAcconti, txtTassa}) {
+        Fields::setKeyFilter(field, Fields::KeyFilter::Amount);
+        Fields::onLeave(field, [field] { field->setText(FormatFilledAmount(field->text())); });
+    }
+    for (QLineEdit* field : {txtGiorni, txtIvaDitta, txtIvaCliente})
+        Fields::setKeyFilter(field, Fields::KeyFilter::Digits);
+    Fields::onLeave(txtGiorni, [this] { txtGiorni->setText(FormatDays(txtGiorni->text())); });
+
+    for (QWidget* field : std::initializer_list<QWidget*>{txtCodFiscDitta, txtCodFiscCliente, txtProvDitta, txtProvCliente})
+        Fields::setTrimUpperOnRelease(field);
+    Fields::onLeave(txtProvCliente, [this] {
+        Fields::setText(txtProvCliente, UpperAZ(Trim(Fields::text(txtProvCliente))));
+    });
+
+    // Commands of this window.
+    connect(cmdCalcola, &QPushButton::clicked, this, &TfrmRicevute::cmdCalcolaClick);
+    connect(cmdNumerazione, &PictureButton::clicked, this, &TfrmRicevute::cmdNumerazioneClick);
+    connect(btnCancDitta, &PictureButton::clicked, this, &TfrmRicevute::btnCancDittaClick);
+    connect(cmdEsci, &PictureButton::clicked, this, &QWidget::close);
+    connect(imgAvanti_A, &PictureButton::clicked, this, [this] { showPage(2); });
+    connect(imgAvanti_B, &PictureButton::clicked, this, [this] { showPage(3); });
+    connect(imgIndietro_B, &PictureButton::clicked, this, [this] { showPage(1); });
+    connect(imgIndietro_C, &PictureButton::clicked, this, [this] { showPage(2); });
+    connect(impOggi, &PictureButton::clicked, this, [this] { setToday(txtData); });
+    connect(impArrivo, &PictureButton::clicked, this, [this] { setToday(txtArrivo); });
+    connect(impPartenza, &PictureButton::clicked, this, [this] { setToday(txtPartenza); });
+
+    // Status-line hints.
+    const std::pair<QWidget*, const char*> hints[] = {
+        {cmdNuovo, "Predispone la schermata per l'emissione di una nuova ricevuta."},
+        {cmdSalva, "Salva o aggiorna la ricevuta corrente."},
+        {cmdTrova, "Trova una ricevuta in archivio."},
+        {cmdSospese, "Visualizza il riepilogo delle ricevute non saldate."},
+        {cmdImporta, "Importa dall'archivio dei Clienti i dati anagrafici unitamente ai servizi e alle consumazioni del conto."},
+        {cmdAnteprima, "Visualizza l'anteprima di stampa della ricevuta corrente."},
+        {cmdStampa, "Stampa la ricevuta corrente."},
+        {cmdPDF, "Esporta la ricevuta corrente in formato PDF."},
+        {cmdPrimo, "Visualizza la prima ricevuta in archivio."},
+        {cmdIndietro, "Visualizza la ricevuta precedente in archivio."},
+        {cmdAvanti, "Visualizza la ricevuta successiva in archivio."},
+        {cmdUltimo, "Visualizza l'ultima ricevuta in archivio."},
+        {cmdNumerazione, "Imposta il numero iniziale per la numerazione delle ricevute."},
+        {cmdEsporta, "Esporta le ricevute in archivio in un file di Microsoft Excel."},
+        {cmdRiepMensile, "Visualizza il riepilogo mensile delle ricevute emesse."},
+        {cmdRiepTrimestrale, "Visualizza il riepilogo trimestrale delle ricevute emesse."},
+        {cmdRiepAnnuale, "Visualizza il riepilogo annuale delle ricevute emesse."},
+        {cmdGuida, "Visualizza la guida in linea."},
+        {cmdEsci, "Esci da questa schermata di lavoro."},
+        {cmdCalcola, "Calcola gli importi totali."},
+        {btnLogo, "Carica il logo della Ditta emittente."},
+        {btnCancDitta, "Cancella i dati della Ditta emittente."},
+        {btnIvaDitta, "Controlla il numero di partita IVA."},
+        {btnIvaCliente, "Controlla il numero di partita IVA."},
+        {btnCodFiscDitta, "Controlla il codice fiscale."},
+        {btnCodFiscCliente, "Controlla il codice fiscale."},
+        {impCliente, "Importa i dati anagrafici dall'archivio dei Clienti."},
+        {impOggi, "Inserisci la data corrente."},
+        {impArrivo, "Inserisci la data corrente."},
+        {impPartenza, "Inserisci la data corrente."},
+        {imgAvanti_A, "Visualizza i prodotti e servizi successivi."},
+        {imgAvanti_B, "Visualizza i prodotti e servizi successivi."},
+        {imgIndietro_B, "Visualizza i prodotti e servizi precedenti."},
+        {imgIndietro_C, "Visualizza i prodotti e servizi precedenti."},
+    };
+    for (const auto& [control, hint] : hints) Fields::setHint(control, panInfo, QString::fromUtf8(hint));
+    for (PictureButton* b : impMag)
+        Fields::setHint(b, panInfo, QStringLiteral("Importa i dati dal tariffario dei prodotti e servizi."));
+    QList<QWidget*> clearing = {this, panDitta, panCliente, panNumRicevuta, imgIndietro_A, imgAvanti_C,
+                                txtTotCorrispettivi, txtTotTassa, txtTotale,
+                                findChild<QWidget*>(QStringLiteral("shpComandi")),
+                                findChild<QWidget*>(QStringLiteral("panTotali"))};
+    for (QFrame* page : grpPage) clearing << page;
+    for (const char* title : {"imgTitolo_A", "imgTitolo_B", "imgTitolo_C"})
+        clearing << findChild<QWidget*>(QString::fromLatin1(title));
+    for (QWidget* area : clearing) Fields::clearsHint(area, panInfo);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Handlers
+
+void TfrmRicevute::FormCreate()
+{
+    // Typing is limited to the capacity of the record field each edit shows.
+    const RecordLayout& layout = TSchedaRicevuta::layout();
+    for (QWidget* field : editFields) Fields::setTypingLimit(field, layout.capacity(fieldOf(field)));
+}
+
+void TfrmRicevute::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) FormShow();
+}
+
+void TfrmRicevute::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    event->accept();
+}
+
+void TfrmRicevute::FormShow()
+{
+    Settings::use([this](IniFile& ini) {
+        for (const Settings::IssuerKey& k : Settings::issuerKeys())
+            Fields::setText(findChild<QWidget*>(k.control), ini.readString(Settings::IssuerSection, k.key));
+    });
+    subNuovoRecord();
+}
+
+void TfrmRicevute::FormClose()
+{
+    Settings::use([this](IniFile& ini) {
+        for (const Settings::IssuerKey& k : Settings::issuerKeys())
+            ini.writeString(Settings::IssuerSection, k.key, Trim(Fields::text(findChild<QWidget*>(k.control))));
+    });
+}
+
+void TfrmRicevute::subNuovoRecord()
+{
+    for (QLineEdit* field : {txtNumRic, txtData, txtCliente, txtViaCliente, txtCapCliente, txtCittaCliente,
+                             txtIvaCliente, txtCodFiscCliente, txtCamera, txtArrivo, txtPartenza, txtNote})
+        field->clear();
+    Fields::setText(txtProvCliente, QString());
+    for (int k = 0; k < Lines; ++k) {
+        txtDesc[k]->clear();
+        txtPrezzo[k]->clear();
+    }
+    txtTotCorrispettivi->clear();
+    txtTotTassa->clear();
+    txtTotale->clear();
+    txtAcconti->setText(QStringLiteral("0,00"));
+    txtGiorni->setText(QStringLiteral("0"));
+    for (int p = 0; p < Pages; ++p) grpPage[p]->setVisible(p == 0);
+    chkSaldata->setChecked(false);
+    // The selection goes; the texts stay.
+    for (QComboBox* box : {txtProvDitta, txtProvCliente}) {
+        const QString text = box->currentText();
+        box->setCurrentIndex(-1);
+        box->setEditText(text);
+    }
+    lblPosizione->clear();
+    txtCliente->setFocus();
+}
+
+void TfrmRicevute::cmdCalcolaClick()
+{
+    TotalsInput input;
+    for (int k = 0; k < Lines; ++k) input.lines[k] = txtPrezzo[k]->text();
+    input.advances = txtAcconti->text();
+    input.dailyTax = txtTassa->text();
+    input.days = txtGiorni->text();
+    const Totals totals = computeTotals(input);
+    txtAcconti->setText(totals.advances);
+    txtTotCorrispettivi->setText(totals.goods);
+    txtTotTassa->setText(totals.tax);
+    txtTotale->setText(totals.due);
+}
+
+void TfrmRicevute::cmdNumerazioneClick()
+{
+    auto* dialog = new TfrmNumerazione(this);
+    dialog->lblMemory->setText(QStringLiteral("ricevute"));
+    dialog->setWindowTitle(QStringLiteral("Impostazione inizio numerazione ricevute"));
+    MostraDialogo(dialog);
+}
+
+void TfrmRicevute::btnCancDittaClick()
+{
+    for (QWidget* field : std::initializer_list<QWidget*>{txtDitta, txtViaDitta, txtCapDitta, txtCittaDitta,
+                                                          txtProvDitta, txtIvaDitta, txtCodFiscDitta,
+                                                          txtLibero01, txtLibero02})
+        Fields::setText(field, QString());
+    txtDitta->setFocus();
+}
+
+void TfrmRicevute::showPage(int page)
+{
+    for (int p = 0; p < Pages; ++p) grpPage[p]->setVisible(p == page - 1);
+    txtDesc[(page - 1) * LinesPerPage]->setFocus();
+}
+
+int TfrmRicevute::visiblePage() const
+{
+    for (int p = 0; p < Pages; ++p)
+        if (!grpPage[p]->isHidden()) return p + 1;
+    return 1;
+}
+
+void TfrmRicevute::setToday(QLineEdit* field)
+{
+    field->setText(DateText(Clock::today()));
+}

@@ -1,0 +1,95 @@
+#pragma once
+// The receipt editor: one receipt of one year archive at a time, with its issuer, guest and
+// receipt blocks, 30 lines on three pages, the totals and the command bar. Long-lived window.
+#include <QWidget>
+#include <QList>
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class PictureButton;
+
+class TfrmRicevute : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int Lines = 30;
+    static constexpr int Pages = 3;
+    static constexpr int LinesPerPage = 10;
+
+    explicit TfrmRicevute(QWidget* parent = nullptr);
+
+    // Issuer block.
+    QWidget* panDitta;
+    QLineEdit *txtDitta, *txtViaDitta, *txtCapDitta, *txtCittaDitta;
+    QComboBox* txtProvDitta;
+    QLineEdit *txtIvaDitta, *txtCodFiscDitta, *txtLibero01, *txtLibero02;
+    PictureButton *btnLogo, *btnCancDitta, *btnIvaDitta, *btnCodFiscDitta;
+
+    // Guest block.
+    QWidget* panCliente;
+    QLineEdit *txtCliente, *txtViaCliente, *txtCapCliente, *txtCittaCliente;
+    QComboBox* txtProvCliente;
+    QLineEdit *txtIvaCliente, *txtCodFiscCliente, *txtNote;
+    PictureButton *impCliente, *btnIvaCliente, *btnCodFiscCliente;
+
+    // Receipt block.
+    QWidget* panNumRicevuta;
+    QLineEdit *txtNumRic, *txtData, *txtCamera, *txtArrivo, *txtPartenza;
+    PictureButton *impOggi, *impArrivo, *impPartenza;
+
+    // Lines: index 0 is line 1 (txtDesc01, txtPrezzo01, impMag01).
+    std::array<QFrame*, Pages> grpPage;
+    std::array<QLineEdit*, Lines> txtDesc;
+    std::array<QLineEdit*, Lines> txtPrezzo;
+    std::array<PictureButton*, Lines> impMag;
+    PictureButton *imgIndietro_A, *imgAvanti_A, *imgIndietro_B, *imgAvanti_B, *imgIndietro_C, *imgAvanti_C;
+
+    // Totals bar.
+    QLabel* txtTotCorrispettivi;
+    QLineEdit *txtAcconti, *txtTassa, *txtGiorni;
+    QLabel* txtTotTassa;
+    QPushButton* cmdCalcola;
+    QLabel* txtTotale;
+    QCheckBox* chkSaldata;
+
+    // Command bar.
+    PictureButton *cmdNuovo, *cmdSalva, *cmdTrova, *cmdSospese, *cmdImporta, *cmdAnteprima, *cmdStampa,
+        *cmdPDF, *cmdPrimo, *cmdIndietro, *cmdAvanti, *cmdUltimo, *cmdNumerazione, *cmdEsporta,
+        *cmdRiepMensile, *cmdRiepTrimestrale, *cmdRiepAnnuale, *cmdGuida, *cmdEsci;
+    QLabel* lblPosizione;
+
+    // Status text and hidden labels.
+    QLabel* panInfo;
+    QLabel *lblFile, *lblAnno, *lblInizio, *lblSolare;
+
+    // The 85 edit fields (line edits and the two province boxes) and their highlights.
+    QList<QWidget*> editFields;
+    QList<QFrame*> highlights;
+
+    // Handlers.
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void subNuovoRecord();
+    void cmdCalcolaClick();
+    void cmdNumerazioneClick();
+    void btnCancDittaClick();
+    void showPage(int page);            // 1..3, focus to the page's first description
+    void setToday(QLineEdit* field);    // the three date buttons
+
+    int visiblePage() const;            // 1..3
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildLayout();
+    void attachBehaviours();
+};
+
+extern TfrmRicevute* frmRicevute;
