@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <QPageSize>
 
+#include <algorithm>
+
 QSizeF ReportPage::size() const
 {
     return orientation == QPageLayout::Landscape ? paper.transposed() : paper;
@@ -120,7 +122,43 @@ private:
         }
         for (const auto& band : json.value(QLatin1String("bands")).toArray()) page.bands.append(readBand(band.toObject()));
         for (const auto& object : json.value(QLatin1String("objects")).toArray()) page.objects.append(readObject(object.toObject()));
+        for (const auto& copy : json.value(QLatin1String("copies")).toArray()) copyObjects(page, copy.toObject());
         return page;
+    }
+
+    // A sheet that carries the same block twice: the objects whose names end with the suffix
+    // "from" (digits may follow it: "txtTotTassa_A2") are repeated with the suffix "to",
+    // shifted by "offset", with the listed changes.
+    static QString copyName(const QString& name, const QString& from, const QString& to)
+    {
+        const qsizetype at = name.lastIndexOf(from);
+        if (at < 0) return {};
+        for (qsizetype i = at + from.size(); i < name.size(); ++i)
+            if (!name[i].isDigit()) return {};
+        return QString(name).replace(at, from.size(), to);
+    }
+
+    void copyObjects(ReportPage& page, const QJsonObject& json) const
+    {
+        const QString from = json.value(QLatin1String("from")).toString(), to = json.value(QLatin1String("to")).toString();
+        const QJsonArray offset = json.value(QLatin1String("offset")).toArray();
+        if (from.isEmpty() || to.isEmpty() || offset.size() != 2) fail(QStringLiteral("copia senza \"from\", \"to\" e \"offset\""));
+        const QPointF shift(offset[0].toDouble() * scale, offset[1].toDouble() * scale);
+        const QJsonObject changes = json.value(QLatin1String("change")).toObject();
+        for (auto it = changes.begin(); it != changes.end(); ++it)
+            if (copyName(it.key(), from, to).isEmpty() || !std::any_of(page.objects.cbegin(), page.objects.cend(),
+                                                                       [&](const ReportObject& o) { return o.name == it.key(); }))
+                fail(QStringLiteral("copia: oggetto \"%1\" inesistente").arg(it.key()));
+        const qsizetype count = page.objects.size();
+        for (qsizetype i = 0; i < count; ++i) {
+            const QString name = copyName(page.objects[i].name, from, to);
+            if (name.isEmpty()) continue;
+            ReportObject copy = page.objects[i];
+            copy.name = name;
+            copy.rect.translate(shift);
+            if (changes.contains(page.objects[i].name)) apply(copy, changes.value(page.objects[i].name).toObject());
+            page.objects.append(copy);
+        }
     }
 
     ReportBand readBand(const QJsonObject& json) const

@@ -214,6 +214,9 @@ private slots:
                                         << QStringLiteral("tipo sconosciuto \"ellipse\"");
         QTest::newRow("bad colour") << QByteArray(R"({"pages":[{"paper":"A4","objects":[{"type":"shape","name":"s","fill":"celeste"}]}]})")
                                     << QStringLiteral("colore non valido \"celeste\"");
+        QTest::newRow("copy of a missing object")
+            << QByteArray(R"({"pages":[{"paper":"A4","objects":[{"type":"shape","name":"s_A"}],"copies":[{"from":"_A","to":"_B","offset":[140,0],"change":{"t_A":{"fill":"white"}}}]}]})")
+            << QStringLiteral("copia: oggetto \"t_A\" inesistente");
     }
     void brokenDesignsAreReported()
     {

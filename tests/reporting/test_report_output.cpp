@@ -1,5 +1,6 @@
 // The report layer's outputs: PDF written whole or not at all and read back with Poppler, the
 // printer path, the print and preview seam, and the painted page itself.
+#include "../common/FileSizeLimit.h"
 #include "ReportCapture.h"
 #include "platform/report/ReportMarkup.h"
 #include "support/TestEnvironment.h"
@@ -11,8 +12,6 @@
 #include <QTest>
 #include <poppler-qt6.h>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -57,27 +56,6 @@ bool hasBoldFont(const Poppler::Document& document)
         if (font.name().contains(QLatin1String("Bold"))) return true;
     return false;
 }
-
-// Lowers the limit on the size of files this process writes, so a write fails half-way.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = saved;
-        lowered.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-private:
-    rlimit saved{};
-    void (*previousHandler)(int) = nullptr;
-};
 
 } // namespace
 
