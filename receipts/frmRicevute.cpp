@@ -12,6 +12,8 @@
 #include "receipts/Settings.h"
 #include "receipts/Totals.h"
 #include "receipts/frmNumerazione.h"
+#include "reporting/frmAnteprimaRicevuta.h"
+#include "reporting/frmStampaRicevuta.h"
 #include "receipts/EditorLook.h"
 
 #include <QCheckBox>
@@ -470,6 +472,8 @@ void TfrmRicevute::attachBehaviours()
     connect(cmdCalcola, &QPushButton::clicked, this, &TfrmRicevute::cmdCalcolaClick);
     connect(cmdNumerazione, &PictureButton::clicked, this, &TfrmRicevute::cmdNumerazioneClick);
     connect(btnCancDitta, &PictureButton::clicked, this, &TfrmRicevute::btnCancDittaClick);
+    connect(cmdStampa, &PictureButton::clicked, this, &TfrmRicevute::cmdStampaClick);
+    connect(cmdAnteprima, &PictureButton::clicked, this, &TfrmRicevute::cmdAnteprimaClick);
     connect(cmdEsci, &PictureButton::clicked, this, &QWidget::close);
     connect(imgAvanti_A, &PictureButton::clicked, this, [this] { showPage(2); });
     connect(imgAvanti_B, &PictureButton::clicked, this, [this] { showPage(3); });
@@ -615,6 +619,16 @@ void TfrmRicevute::cmdNumerazioneClick()
     dialog->lblMemory->setText(QStringLiteral("ricevute"));
     dialog->setWindowTitle(QStringLiteral("Impostazione inizio numerazione ricevute"));
     MostraDialogo(dialog);
+}
+
+void TfrmRicevute::cmdStampaClick()
+{
+    MostraDialogo(new TfrmStampaRicevuta(this));
+}
+
+void TfrmRicevute::cmdAnteprimaClick()
+{
+    MostraDialogo(new TfrmAnteprimaRicevuta(this));
 }
 
 void TfrmRicevute::btnCancDittaClick()

@@ -78,6 +78,8 @@ public:
     void cmdCalcolaClick();
     void cmdNumerazioneClick();
     void btnCancDittaClick();
+    void cmdStampaClick();
+    void cmdAnteprimaClick();
     void showPage(int page);            // 1..3, focus to the page's first description
     void setToday(QLineEdit* field);    // the three date buttons
 

@@ -1,0 +1,50 @@
+#pragma once
+// What the print, preview and PDF dialogs of the receipt share: the window with its title,
+// explanatory lines and two buttons, the logo loaded when it is shown, and the sheet filled
+// from the receipt editor's controls as they are on screen.
+#include "platform/report/Report.h"
+#include "receipts/EditorLook.h"
+#include "reporting/RicevutaSheet.h"
+
+#include <QDialog>
+#include <QStringList>
+
+class QLabel;
+class QPushButton;
+
+class RicevutaDialog : public QDialog {
+    Q_OBJECT
+public:
+    struct Texts {
+        QString caption;
+        QString title;
+        QStringList explanation;   // two paragraphs, their lines joined by line breaks
+        QString command;
+        EditorLook::Picture picture;
+    };
+
+    QLabel* lblTitolo;
+    QLabel* lblSpiegazione1;
+    QLabel* lblSpiegazione2;
+    QPushButton* btnAnnulla;
+    QPushButton* btnStampa;
+    QLabel* imgLogo;   // hidden: the logo given to both copies
+    QLabel* imgTemp;   // hidden: the built-in picture used when Logo.bmp cannot be loaded
+
+    Report repDuplice;
+
+    void FormCreate();
+    void FormShow();
+    void btnAnnullaClick();
+    virtual void btnStampaClick() = 0;
+
+protected:
+    RicevutaDialog(QWidget* owner, const Texts& texts, RicevutaSheet::Output output);
+    // Gives both copies the logo and the receipt on screen, and prepares the sheet anew.
+    void prepareSheet();
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    Texts texts;
+};
