@@ -1,5 +1,7 @@
 #include "reporting/frmAnteprimaRicevuta.h"
 
+TfrmAnteprimaRicevuta* frmAnteprimaRicevuta = nullptr;
+
 TfrmAnteprimaRicevuta::TfrmAnteprimaRicevuta(QWidget* owner)
     : RicevutaDialog(owner,
                      {QStringLiteral(" Anteprima di stampa ricevuta corrente"),

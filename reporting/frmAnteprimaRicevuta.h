@@ -5,6 +5,8 @@
 class TfrmAnteprimaRicevuta : public RicevutaDialog {
     Q_OBJECT
 public:
-    explicit TfrmAnteprimaRicevuta(QWidget* owner);
+    explicit TfrmAnteprimaRicevuta(QWidget* owner = nullptr);
     void btnStampaClick() override;
 };
+
+extern TfrmAnteprimaRicevuta* frmAnteprimaRicevuta;

@@ -1,5 +1,7 @@
 #include "reporting/frmStampaRicevuta.h"
 
+TfrmStampaRicevuta* frmStampaRicevuta = nullptr;
+
 TfrmStampaRicevuta::TfrmStampaRicevuta(QWidget* owner)
     : RicevutaDialog(owner,
                      {QStringLiteral(" Stampa ricevuta corrente"),

@@ -5,6 +5,8 @@
 class TfrmStampaRicevuta : public RicevutaDialog {
     Q_OBJECT
 public:
-    explicit TfrmStampaRicevuta(QWidget* owner);
+    explicit TfrmStampaRicevuta(QWidget* owner = nullptr);
     void btnStampaClick() override;
 };
+
+extern TfrmStampaRicevuta* frmStampaRicevuta;
