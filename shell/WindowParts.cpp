@@ -1,0 +1,96 @@
+#include "shell/WindowParts.h"
+#include "platform/Fields.h"
+#include "shell/Artwork.h"
+#include "shell/Look.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace WindowParts {
+
+void paintWhite(QWidget* window)
+{
+    window->setAutoFillBackground(true);
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, QColor(0xF7, 0xF9, 0xFC));
+    window->setPalette(palette);
+}
+
+void addHeader(QWidget* window, int width, const QString& heading)
+{
+    auto* band = new QLabel(window);
+    band->setGeometry(0, 0, width, 78);
+    band->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:1, "
+                                       "stop:0 #0F2C4C, stop:1 #1F6E8C);"));
+    auto* mark = new QLabel(band);
+    mark->setPixmap(Artwork::productLogo(56));
+    mark->setGeometry(20, 11, 56, 56);
+    mark->setStyleSheet(QStringLiteral("background: transparent;"));
+    auto* title = new QLabel(band);
+    title->setPixmap(Artwork::textPicture(QStringLiteral("Quorvani"), 26, true, Qt::white, 220, 34,
+                                          Qt::AlignLeft | Qt::AlignVCenter));
+    title->setGeometry(90, 10, 220, 34);
+    title->setStyleSheet(QStringLiteral("background: transparent;"));
+    auto* subtitle = new QLabel(band);
+    subtitle->setPixmap(Artwork::textPicture(heading, 14, false, QColor(0xD6, 0xE6, 0xF2), width - 150, 24,
+                                             Qt::AlignLeft | Qt::AlignVCenter));
+    subtitle->setGeometry(91, 44, width - 150, 24);
+    subtitle->setStyleSheet(QStringLiteral("background: transparent;"));
+    auto* lock = new QLabel(band);
+    lock->setPixmap(Artwork::badge(Artwork::Glyph::Lock, Artwork::amber, 40));
+    lock->setGeometry(width - 60, 19, 40, 40);
+    lock->setStyleSheet(QStringLiteral("background: transparent;"));
+}
+
+QLabel* addLine(QWidget* window, const QString& name, const QString& text, const QRect& geometry,
+                const QColor& colour)
+{
+    auto* label = new QLabel(text, window);
+    label->setObjectName(name);
+    label->setFont(Look::font(QStringLiteral("Verdana"), 13));
+    Look::setTextColour(label, colour);
+    label->setGeometry(geometry);
+    return label;
+}
+
+QLineEdit* addMaskedField(QWidget* window, const QString& fieldName, const QString& highlightName,
+                          const QRect& geometry, QFrame** highlight)
+{
+    auto* frame = new QFrame(window);
+    frame->setObjectName(highlightName);
+    frame->setGeometry(geometry.adjusted(-4, -4, 4, 4));
+    frame->setStyleSheet(QStringLiteral("QFrame { border: 2px solid #E88D2A; border-radius: 6px; "
+                                        "background: #FDF1E3; }"));
+    frame->hide();
+
+    auto* field = new QLineEdit(window);
+    field->setObjectName(fieldName);
+    field->setEchoMode(QLineEdit::Password);
+    field->setFont(Look::font(QStringLiteral("Verdana"), 14, true));
+    field->setGeometry(geometry);
+    Fields::setHighlight(field, frame);
+    *highlight = frame;
+    return field;
+}
+
+QPushButton* addCommand(QWidget* window, const QString& name, const QString& text, const QRect& geometry)
+{
+    auto* button = new QPushButton(text, window);
+    button->setObjectName(name);
+    button->setFont(Look::font(QStringLiteral("Verdana"), 13));
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel* addMemory(QWidget* window)
+{
+    auto* memory = new QLabel(window);
+    memory->setObjectName(QStringLiteral("lblMemory"));
+    memory->hide();
+    return memory;
+}
+
+} // namespace WindowParts

@@ -1,0 +1,64 @@
+#include "shell/frmInfo.h"
+#include "platform/PictureButton.h"
+#include "shell/Artwork.h"
+#include "shell/Look.h"
+#include "shell/Maker.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+
+TfrmInfo* frmInfo = nullptr;
+
+namespace {
+constexpr int clientWidth = 473;
+constexpr int clientHeight = 579;
+} // namespace
+
+QString TfrmInfo::mailLink()
+{
+    return QStringLiteral("mailto:") + Maker::email + QStringLiteral("?subject=") + QStringLiteral("Software Quorvani")
+           + QStringLiteral("&body=")
+           + QStringLiteral("Salve, desidererei avere le seguenti informazioni sul software in oggetto:");
+}
+
+TfrmInfo::TfrmInfo(QWidget* owner)
+    : LinkDialog(owner, QStringLiteral(" Informazioni su Quorvani"), clientWidth, clientHeight, Maker::email,
+                 QLatin1Char('"') + mailLink() + QLatin1Char('"'))
+{
+    setObjectName(QStringLiteral("frmInfo"));
+
+    imgLogo = new QLabel(this);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->setPixmap(Artwork::productLogo(132));
+    imgLogo->setGeometry((clientWidth - 132) / 2, 28, 132, 132);
+
+    auto* name = new QLabel(this);
+    name->setPixmap(Artwork::textPicture(QStringLiteral("Quorvani"), 34, true, Artwork::navy, clientWidth, 48,
+                                         Qt::AlignCenter));
+    name->setGeometry(0, 168, clientWidth, 48);
+
+    imgInformazioni = new QLabel(this);
+    imgInformazioni->setObjectName(QStringLiteral("imgInformazioni"));
+    imgInformazioni->setPixmap(Artwork::informationCard(clientWidth - 48, 210));
+    imgInformazioni->setGeometry(24, 228, clientWidth - 48, 210);
+
+    auto* contact = new QLabel(QStringLiteral("Per informazioni e assistenza:"), this);
+    contact->setFont(Look::font(QStringLiteral("Tahoma"), 13));
+    contact->setGeometry(36, 452, clientWidth - 72, 22);
+
+    imgEmail = new PictureButton(this);
+    imgEmail->setObjectName(QStringLiteral("imgEmail"));
+    imgEmail->setPicture(Artwork::badge(Artwork::Glyph::Mail, Artwork::teal, 32));
+    imgEmail->setGeometry(36, 480, 32, 32);
+    attachLinkPicture(imgEmail);
+    lnkWeb->setGeometry(78, 482, 300, 28);
+
+    btnChiudi->setGeometry(clientWidth - 134, clientHeight - 50, 110, 32);
+}
+
+void TfrmInfo::showEvent(QShowEvent* event)
+{
+    LinkDialog::showEvent(event);
+    if (!event->spontaneous()) Look::centreOnScreen(this);
+}

@@ -1,0 +1,51 @@
+#include "shell/frmSplash.h"
+#include "platform/PictureButton.h"
+#include "shell/Artwork.h"
+#include "shell/Look.h"
+#include "shell/Maker.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+
+TfrmSplash* frmSplash = nullptr;
+
+namespace {
+constexpr int clientWidth = 661;
+constexpr int clientHeight = 467;
+} // namespace
+
+TfrmSplash::TfrmSplash(QWidget* owner)
+    : LinkDialog(owner, QStringLiteral(" Quorvani - realizzato da ") + Maker::name, clientWidth, clientHeight,
+                 Maker::webAddressShown, Maker::webAddress)
+{
+    setObjectName(QStringLiteral("frmSplash"));
+
+    imgLogo = new QLabel(this);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->setPixmap(Artwork::makerLogo(420, 150));
+    imgLogo->setGeometry((clientWidth - 420) / 2, 48, 420, 150);
+
+    auto* credits = new QLabel(this);
+    credits->setPixmap(Artwork::textPicture(
+        QStringLiteral("Progettazione, sviluppo e assistenza\n"
+                       "Quorvani Software\n\n"
+                       "Grafica e testi della guida: il gruppo di lavoro di Quorvani"),
+        15, false, Artwork::navy, clientWidth - 80, 120, Qt::AlignCenter));
+    credits->setGeometry(40, 222, clientWidth - 80, 120);
+
+    imgWeb = new PictureButton(this);
+    imgWeb->setObjectName(QStringLiteral("imgWeb"));
+    imgWeb->setPicture(Artwork::badge(Artwork::Glyph::Globe, Artwork::ocean, 32));
+    imgWeb->setGeometry(40, clientHeight - 54, 32, 32);
+    attachLinkPicture(imgWeb);
+    lnkWeb->setGeometry(82, clientHeight - 52, 260, 28);
+
+    btnChiudi->setGeometry(clientWidth - 134, clientHeight - 52, 110, 32);
+}
+
+void TfrmSplash::showEvent(QShowEvent* event)
+{
+    LinkDialog::showEvent(event);
+    if (!event->spontaneous()) Look::centreOn(this, parentWidget());
+}

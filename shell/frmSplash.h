@@ -1,0 +1,20 @@
+#pragma once
+// The credits window: the maker and its web address.
+#include "shell/LinkDialog.h"
+
+class PictureButton;
+class QLabel;
+
+class TfrmSplash : public LinkDialog {
+    Q_OBJECT
+public:
+    explicit TfrmSplash(QWidget* owner = nullptr);
+
+    QLabel* imgLogo;
+    PictureButton* imgWeb;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+extern TfrmSplash* frmSplash;
