@@ -21,6 +21,7 @@ namespace {
 
 constexpr int panelWidth = 1040;
 constexpr int panelHeight = 680;
+constexpr int pictureMargin = 4;
 
 // The background: a deep gradient with two soft lights.
 class Background : public QWidget {
@@ -56,7 +57,8 @@ PictureButton* picture(QWidget* parent, const char* name, const QPixmap& pixmap,
     button->setObjectName(QLatin1String(name));
     button->setPicture(pixmap);
     button->setToolTip(caption);
-    button->setGeometry(geometry);
+    // The button keeps a small margin around its picture: the picture itself fills `geometry`.
+    button->setGeometry(geometry.adjusted(-pictureMargin, -pictureMargin, pictureMargin, pictureMargin));
     return button;
 }
 
@@ -113,16 +115,16 @@ TfrmAvvio::TfrmAvvio(QWidget* parent) : QWidget(parent, Qt::Window)
     const Column columns[] = {
         {&imgRicevute, &btnRicevute, &infRicevute, {"imgRicevute", "btnRicevute", "infRicevute"}, Glyph::Receipt,
          Artwork::amber, QStringLiteral("Emissione Ricevute"),
-         QStringLiteral("Ricevute per pernottamenti e consumazioni,\nstampa e PDF, riepiloghi e grafici\n"
+         QStringLiteral("Ricevute per pernottamenti e consumazioni, stampa e PDF, riepiloghi e grafici "
                         "degli incassi mensili."),
          &TfrmAvvio::imgRicevuteClick},
         {&imgClienti, &btnClienti, &infClienti, {"imgClienti", "btnClienti", "infClienti"}, Glyph::Guests,
          Artwork::teal, QStringLiteral("Anagrafica Clienti"),
-         QStringLiteral("Schede degli ospiti con documenti,\nrecapiti, conto Cliente, allegati\ne ricerche."),
+         QStringLiteral("Schede degli ospiti con documenti, recapiti, conto Cliente, allegati e ricerche."),
          &TfrmAvvio::imgClientiClick},
         {&imgServizi, &btnServizi, &infServizi, {"imgServizi", "btnServizi", "infServizi"}, Glyph::PriceTag,
          Artwork::plum, QStringLiteral("Prodotti e Servizi"),
-         QStringLiteral("Tariffario con prezzi, giacenze,\nscorte minime, allegati e stampa\ndelle schede."),
+         QStringLiteral("Tariffario con prezzi, giacenze, scorte minime, allegati e stampa delle schede."),
          &TfrmAvvio::imgServiziClick},
     };
     const int columnWidth = 300, gap = 40;
@@ -137,7 +139,8 @@ TfrmAvvio::TfrmAvvio(QWidget* parent) : QWidget(parent, Qt::Window)
                                  {x + 20, 386, columnWidth - 40, 52}, column.command);
         *column.description = picture(pan, column.names[2],
                                       Artwork::textPicture(column.text, 15, false, QColor(0xE6, 0xEE, 0xF5),
-                                                           columnWidth, 78, Qt::AlignHCenter | Qt::AlignTop),
+                                                           columnWidth, 78,
+                                                           Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap),
                                       {x, 448, columnWidth, 78}, column.command);
         for (PictureButton* target : {*column.image, *column.button, *column.description})
             connect(target, &PictureButton::clicked, this, column.handler);

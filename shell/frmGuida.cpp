@@ -32,6 +32,11 @@ TfrmGuida::TfrmGuida(QWidget* owner)
     badge->setPixmap(Artwork::badge(Artwork::Glyph::Help, Artwork::amber, 40));
     badge->setGeometry(20, 12, 40, 40);
     badge->setStyleSheet(QStringLiteral("background: transparent;"));
+    auto* heading = new QLabel(band);
+    heading->setPixmap(Artwork::textPicture(QStringLiteral("Guida all'utilizzo di Quorvani"), 20, true, Qt::white,
+                                            clientWidth - 100, 40, Qt::AlignLeft | Qt::AlignVCenter));
+    heading->setGeometry(76, 12, clientWidth - 100, 40);
+    heading->setStyleSheet(QStringLiteral("background: transparent;"));
 
     lblTitolo = new QLabel(QStringLiteral("Argomento della guida."), this);
     lblTitolo->setObjectName(QStringLiteral("lblTitolo"));

@@ -40,19 +40,19 @@ TfrmInfo::TfrmInfo(QWidget* owner)
 
     imgInformazioni = new QLabel(this);
     imgInformazioni->setObjectName(QStringLiteral("imgInformazioni"));
-    imgInformazioni->setPixmap(Artwork::informationCard(clientWidth - 48, 210));
-    imgInformazioni->setGeometry(24, 228, clientWidth - 48, 210);
+    imgInformazioni->setPixmap(Artwork::informationCard(clientWidth - 48, 176));
+    imgInformazioni->setGeometry(24, 236, clientWidth - 48, 176);
 
     auto* contact = new QLabel(QStringLiteral("Per informazioni e assistenza:"), this);
     contact->setFont(Look::font(QStringLiteral("Tahoma"), 13));
-    contact->setGeometry(36, 452, clientWidth - 72, 22);
+    contact->setGeometry(36, 440, clientWidth - 72, 22);
 
     imgEmail = new PictureButton(this);
     imgEmail->setObjectName(QStringLiteral("imgEmail"));
     imgEmail->setPicture(Artwork::badge(Artwork::Glyph::Mail, Artwork::teal, 32));
-    imgEmail->setGeometry(36, 480, 32, 32);
+    imgEmail->setGeometry(36, 468, 32, 32);
     attachLinkPicture(imgEmail);
-    lnkWeb->setGeometry(78, 482, 300, 28);
+    lnkWeb->setGeometry(78, 470, 300, 28);
 
     btnChiudi->setGeometry(clientWidth - 134, clientHeight - 50, 110, 32);
 }

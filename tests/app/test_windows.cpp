@@ -1,0 +1,95 @@
+#include "app/WindowList.h"
+#include "common/Text.h"
+#include "shell/frmAvvio.h"
+#include "shell/frmPassword.h"
+#include "support/TestEnvironment.h"
+#include "support/TestRegistry.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+
+namespace {
+// The order in which the windows are created at start.
+const QStringList creationOrder = {
+    "TfrmPassword", "TfrmAvvio", "TfrmCambiaPassword", "TfrmGuida", "TfrmInfo", "TfrmSplash",
+    "TfrmAllegaCartella", "TfrmAnteprimaRicevuta", "TfrmCarta", "TfrmCartella", "TfrmClienti", "TfrmCodFisc",
+    "TfrmCodici_Comuni", "TfrmCodici_Documenti", "TfrmCodici_Stati", "TfrmCodici_Tipo", "TfrmExpClienti",
+    "TfrmExpConto", "TfrmExpRicevute", "TfrmExpServizi", "TfrmGiacenza", "TfrmIban", "TfrmLogo",
+    "TfrmMenuRicevute", "TfrmNumerazione", "TfrmPartitaIva", "TfrmPDF_Ricevuta", "TfrmRicevute",
+    "TfrmRiepAnnuale", "TfrmRiepMensile", "TfrmRiepTrimestrale", "TfrmServizi", "TfrmSospese",
+    "TfrmSottoscorta", "TfrmStampaClienti", "TfrmStampaConto", "TfrmStampaRicevuta", "TfrmStampaServizi",
+    "TfrmStatistiche", "TfrmTrovaClienti", "TfrmTrovaRicevute", "TfrmTrovaSegnalati", "TfrmTrovaServizi"};
+
+QStringList listedNames()
+{
+    QStringList names;
+    for (const WindowClass& window : windowClasses()) names << QString::fromLatin1(window.name);
+    return names;
+}
+} // namespace
+
+class WindowListTest : public QObject {
+    Q_OBJECT
+private slots:
+    void theShellsSixComeFirst()
+    {
+        QCOMPARE(listedNames().mid(0, 6), creationOrder.mid(0, 6));
+    }
+
+    void presentClassesKeepTheFixedOrder()
+    {
+        qsizetype position = -1;
+        for (const QString& name : listedNames()) {
+            const qsizetype at = creationOrder.indexOf(name);
+            QVERIFY2(at >= 0, qPrintable(name + " is not one of the 43 windows"));
+            QVERIFY2(at > position, qPrintable(name + " is out of order"));
+            position = at;
+        }
+    }
+
+    void fromRowSevenInOrderOfNameIgnoringCase()
+    {
+        const QStringList names = listedNames();
+        for (qsizetype i = 7; i < names.size(); ++i)
+            QVERIFY2(UpperAZ(names[i - 1]) < UpperAZ(names[i]), qPrintable(names[i - 1] + " / " + names[i]));
+    }
+
+    void windowsAreCreatedInListOrder()
+    {
+        TestEnvironment env;
+        const QList<QWidget*> created = createWindows();
+        QStringList classes;
+        for (QWidget* window : created) classes << QString::fromLatin1(window->metaObject()->className());
+        const bool sameOrder = classes == listedNames();
+        QCOMPARE(created.first(), static_cast<QWidget*>(frmPassword));
+        QCOMPARE(created.at(1), static_cast<QWidget*>(frmAvvio));
+        destroyWindows();
+        QVERIFY(sameOrder);
+        QCOMPARE(frmPassword, nullptr);
+        QCOMPARE(frmAvvio, nullptr);
+    }
+
+    void onlyThePasswordWindowIsShownAtStart()
+    {
+        TestEnvironment env;
+        QWidget* main = startUp();
+        QCOMPARE(main, static_cast<QWidget*>(frmPassword));
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        QApplication::setActiveWindow(main);
+        QList<QWidget*> shown;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible()) shown << window;
+        const bool focusInField = QTest::qWaitForWindowActive(main)
+                                  && QApplication::focusWidget() == frmPassword->txtPassword;
+        destroyWindows();
+        QCOMPARE(shown, QList<QWidget*>{main});
+        QVERIFY(focusInField);
+        QCOMPARE(env.terminations(), 0);
+    }
+};
+
+QUORVANI_TEST(WindowListTest)
+
+#include "test_windows.moc"
