@@ -118,20 +118,14 @@ void TfrmCambiaPassword::cmdOKClick()
             return;
         }
         if (Trim(txtPasswordNew->text()) != Trim(txtConferma->text())) {
-            Messages::notice(QStringLiteral("Attenzione: la nuova password non è stata confermata correttamente. "
-                                            "E' necessario reinserire entrambi i valori."));
-            txtPasswordNew->clear();
-            txtConferma->clear();
-            txtPasswordNew->setFocus();
+            askNewPasswordAgain(QStringLiteral("Attenzione: la nuova password non è stata confermata "
+                                               "correttamente. E' necessario reinserire entrambi i valori."));
             return;
         }
         if (!storable(txtPasswordNew->text())) {
-            Messages::notice(QStringLiteral("Attenzione: la nuova password contiene caratteri non ammessi, come il "
-                                            "simbolo dell'euro. E' necessario reinserire entrambi i valori "
-                                            "utilizzando lettere, cifre e simboli comuni."));
-            txtPasswordNew->clear();
-            txtConferma->clear();
-            txtPasswordNew->setFocus();
+            askNewPasswordAgain(QStringLiteral("Attenzione: la nuova password contiene caratteri non ammessi, "
+                                               "come il simbolo dell'euro. E' necessario reinserire entrambi i "
+                                               "valori utilizzando lettere, cifre e simboli comuni."));
             return;
         }
         file.store(txtPasswordNew->text());
@@ -141,6 +135,14 @@ void TfrmCambiaPassword::cmdOKClick()
         Messages::notice(QStringLiteral("Attenzione: si è verificato un errore durante la procedura di modifica "
                                         "della password. Si consiglia di reinstallare il software."));
     }
+}
+
+void TfrmCambiaPassword::askNewPasswordAgain(const QString& notice)
+{
+    Messages::notice(notice);
+    txtPasswordNew->clear();
+    txtConferma->clear();
+    txtPasswordNew->setFocus();
 }
 
 void TfrmCambiaPassword::cmdEsciClick()

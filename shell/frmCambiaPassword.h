@@ -32,6 +32,9 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    void askNewPasswordAgain(const QString& notice);
 };
 
 extern TfrmCambiaPassword* frmCambiaPassword;
