@@ -1,5 +1,8 @@
 #include "app/WindowList.h"
 
+#include "receipts/frmMenuRicevute.h"
+#include "receipts/frmNumerazione.h"
+#include "receipts/frmRicevute.h"
 #include "shell/frmAvvio.h"
 #include "shell/frmCambiaPassword.h"
 #include "shell/frmGuida.h"
@@ -45,11 +48,11 @@ const QList<WindowClass>& windowClasses()
         // WINDOW(TfrmGiacenza, frmGiacenza),                 // 21
         // WINDOW(TfrmIban, frmIban),                         // 22
         // WINDOW(TfrmLogo, frmLogo),                         // 23
-        // WINDOW(TfrmMenuRicevute, frmMenuRicevute),         // 24
-        // WINDOW(TfrmNumerazione, frmNumerazione),           // 25
+        WINDOW(TfrmMenuRicevute, frmMenuRicevute),            // 24
+        WINDOW(TfrmNumerazione, frmNumerazione),              // 25
         // WINDOW(TfrmPartitaIva, frmPartitaIva),             // 26
         // WINDOW(TfrmPDF_Ricevuta, frmPDF_Ricevuta),         // 27
-        // WINDOW(TfrmRicevute, frmRicevute),                 // 28
+        WINDOW(TfrmRicevute, frmRicevute),                    // 28
         // WINDOW(TfrmRiepAnnuale, frmRiepAnnuale),           // 29
         // WINDOW(TfrmRiepMensile, frmRiepMensile),           // 30
         // WINDOW(TfrmRiepTrimestrale, frmRiepTrimestrale),   // 31

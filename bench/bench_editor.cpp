@@ -1,14 +1,12 @@
 // The receipt editor: showing it (the settings file read and written back, the screen cleared)
 // and the totals computation over 30 filled lines.
-#include "platform/Application.h"
 #include "platform/ProgramFolder.h"
 #include "receipts/frmRicevute.h"
+#include "EditorBench.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -53,18 +51,5 @@ BENCHMARK(CmdCalcola)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QuorvaniApplication app(argc, argv);
-    QTemporaryDir folder;
-    setProgramFolder(folder.path());
-    writeSettings();
-    frmRicevute = new TfrmRicevute;
-    frmRicevute->lblFile->setText(programPath(QStringLiteral("2026.ric")));
-    frmRicevute->show();
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete frmRicevute;
-    return 0;
+    return runEditorBenchmarks(argc, argv, writeSettings);
 }

@@ -1,5 +1,4 @@
 #include "common/FindNext.h"
-#include "common/RecordNavigator.h"
 #include "common/ResultList.h"
 #include "common/Text.h"
 
@@ -35,7 +34,10 @@ void FindNext::run(QListWidget* list, const QString& text)
 {
     const int n = list->count();
     if (n == 0) {
-        showMessage(emptyKind, EmptyListNotice);
+        if (emptyKind == Messages::Kind::Information)
+            Messages::information(EmptyListNotice);
+        else
+            Messages::notice(EmptyListNotice);
         return;
     }
     try {

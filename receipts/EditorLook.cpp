@@ -10,7 +10,7 @@ namespace EditorLook {
 
 namespace {
 const char* const Sheet = R"(
-QWidget#frmRicevute, QDialog {
+QWidget#frmRicevute, QWidget#frmMenuRicevute, QDialog {
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #e3ebf4, stop:1 #f3f6fa);
 }
 [role="edit"] {
@@ -22,6 +22,15 @@ QWidget#frmRicevute, QDialog {
     padding: 1px 4px;
     min-height: 24px;
 }
+QLineEdit[role="year"] {
+    font: bold 14pt "Verdana";
+    color: #1b2733;
+    background: #ffffff;
+    border: 1px solid #9aaec6;
+    border-radius: 3px;
+    padding: 2px 4px;
+}
+QLineEdit[role="year"]:focus { border: 2px solid #e67e22; }
 QComboBox[role="edit"]::drop-down { border: none; width: 18px; }
 QFrame[role="panel"] {
     background: #ffffff;
@@ -36,6 +45,7 @@ QLabel[role="panelTitle"] {
     padding: 0px 0px 3px 0px;
     margin-bottom: 2px;
 }
+QLabel[role="heading"] { font: bold 10pt "Verdana"; color: #1f4e79; }
 QLabel[role="caption"] { font: 9pt "Verdana"; color: #2b4a6b; border: none; background: transparent; }
 QFrame[role="commandBar"] {
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #34689c, stop:1 #1e4266);

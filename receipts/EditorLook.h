@@ -9,7 +9,7 @@ namespace EditorLook {
 
 // Styles the window and every control below it that carries a role.
 void style(QWidget* window);
-// Roles: "edit", "caption", "panel", "panelTitle", "commandBar", "command", "position",
+// Roles: "edit", "year", "caption", "heading", "panel", "panelTitle", "commandBar", "command", "position",
 // "pageTitle", "lineNumber", "total", "calculate", "paid", "status", "note", "smallNote",
 // "warningNote".
 void setRole(QWidget* control, const char* role);

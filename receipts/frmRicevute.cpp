@@ -1,20 +1,28 @@
 #include "receipts/frmRicevute.h"
+#include "common/ArchiveFile.h"
 #include "common/Dates.h"
 #include "common/IniFile.h"
 #include "common/Numbers.h"
+#include "common/RecordNavigator.h"
+#include "common/ScreenMapping.h"
 #include "common/Text.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Fields.h"
+#include "platform/Messages.h"
 #include "platform/PictureButton.h"
+#include "receipts/EditorLook.h"
 #include "receipts/FieldFrame.h"
+#include "receipts/SaveChecks.h"
 #include "receipts/SchedaRicevuta.h"
 #include "receipts/Settings.h"
 #include "receipts/Totals.h"
 #include "receipts/frmNumerazione.h"
 #include "reporting/frmAnteprimaRicevuta.h"
 #include "reporting/frmStampaRicevuta.h"
-#include "receipts/EditorLook.h"
+#include "shell/HelpTopics.h"
+#include "shell/frmAvvio.h"
+#include "shell/frmGuida.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -48,6 +56,16 @@ constexpr int ArrowButton = 34;
 
 const QString ReadyText = QStringLiteral("Pronto per archiviare una nuova ricevuta...");
 
+const QString SettingsFailureMessage = QStringLiteral(
+    "Attenzione: il sistema non permette di accedere al file delle impostazioni Quorvani.ini.\n\r\n\r"
+    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+const QString TotalsFailureMessage = QStringLiteral(
+    "Attenzione: non è possibile calcolare i totali della ricevuta.\n\r\n\r"
+    "Per poter salvare la scheda è necessario correggere gli importi che non sono numeri validi.");
+const QString AmountTooLongMessage = QStringLiteral(
+    "Attenzione: l'importo del campo \"%1\" è troppo lungo per essere archiviato.\n\r\n\r"
+    "Per poter salvare la scheda è necessario indicare un importo più breve.");
+
 QString two(int n)
 {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
@@ -68,7 +86,31 @@ TfrmRicevute::TfrmRicevute(QWidget* parent) : QWidget(parent)
     setWindowState(Qt::WindowMaximized);
     buildLayout();
     attachBehaviours();
+
+    QList<ScreenField> fields;
+    for (const FieldDef& field : TSchedaRicevuta::layout().fields()) {
+        QWidget* control = field.name == QLatin1String("Saldata") ? static_cast<QWidget*>(chkSaldata)
+                                                                  : findChild<QWidget*>(QStringLiteral("txt") + field.name);
+        fields.append({field.name, control});
+    }
+    screen = std::make_unique<ScreenMapping>(TSchedaRicevuta::layout(), fields);
+    RecordNavigator::Setup setup;
+    setup.path = [this] { return archivePath(); };
+    setup.layout = &TSchedaRicevuta::layout();
+    setup.position = lblPosizione;
+    setup.load = [this](const Record& record) { screen->load(record); };
+    setup.build = [this] { return screen->build(); };
+    setup.failureKinds = {Messages::Kind::Warning, Messages::Kind::Error, Messages::Kind::Error,
+                          Messages::Kind::Error, Messages::Kind::Warning};
+    navigator = std::make_unique<RecordNavigator>(setup);
     FormCreate();
+}
+
+TfrmRicevute::~TfrmRicevute() = default;
+
+QString TfrmRicevute::archivePath() const
+{
+    return Trim(lblFile->text());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -469,6 +511,13 @@ void TfrmRicevute::attachBehaviours()
     });
 
     // Commands of this window.
+    connect(cmdNuovo, &PictureButton::clicked, this, &TfrmRicevute::cmdNuovoClick);
+    connect(cmdSalva, &PictureButton::clicked, this, &TfrmRicevute::cmdSalvaClick);
+    connect(cmdPrimo, &PictureButton::clicked, this, &TfrmRicevute::cmdPrimoClick);
+    connect(cmdIndietro, &PictureButton::clicked, this, &TfrmRicevute::cmdIndietroClick);
+    connect(cmdAvanti, &PictureButton::clicked, this, &TfrmRicevute::cmdAvantiClick);
+    connect(cmdUltimo, &PictureButton::clicked, this, &TfrmRicevute::cmdUltimoClick);
+    connect(cmdGuida, &PictureButton::clicked, this, &TfrmRicevute::cmdGuidaClick);
     connect(cmdCalcola, &QPushButton::clicked, this, &TfrmRicevute::cmdCalcolaClick);
     connect(cmdNumerazione, &PictureButton::clicked, this, &TfrmRicevute::cmdNumerazioneClick);
     connect(btnCancDitta, &PictureButton::clicked, this, &TfrmRicevute::btnCancDittaClick);
@@ -557,19 +606,31 @@ void TfrmRicevute::closeEvent(QCloseEvent* event)
 
 void TfrmRicevute::FormShow()
 {
-    Settings::use([this](IniFile& ini) {
-        for (const Settings::IssuerKey& k : Settings::issuerKeys())
-            Fields::setText(findChild<QWidget*>(k.control), ini.readString(Settings::IssuerSection, k.key));
-    });
+    // A settings file that cannot be read or written back is reported, and the screen is still
+    // cleared: a stale position would let the next save overwrite a receipt of another archive.
+    try {
+        Settings::use([this](IniFile& ini) {
+            for (const Settings::IssuerKey& k : Settings::issuerKeys())
+                Fields::setText(findChild<QWidget*>(k.control), ini.readString(Settings::IssuerSection, k.key));
+        });
+    } catch (const ArchiveError&) {
+        Messages::warning(SettingsFailureMessage);
+    }
     subNuovoRecord();
 }
 
 void TfrmRicevute::FormClose()
 {
-    Settings::use([this](IniFile& ini) {
-        for (const Settings::IssuerKey& k : Settings::issuerKeys())
-            ini.writeString(Settings::IssuerSection, k.key, Trim(Fields::text(findChild<QWidget*>(k.control))));
-    });
+    // A failure to store the issuer block is reported; the editor is left all the same.
+    try {
+        Settings::use([this](IniFile& ini) {
+            for (const Settings::IssuerKey& k : Settings::issuerKeys())
+                ini.writeString(Settings::IssuerSection, k.key, Trim(Fields::text(findChild<QWidget*>(k.control))));
+        });
+    } catch (const ArchiveError&) {
+        Messages::warning(SettingsFailureMessage);
+    }
+    if (frmAvvio) frmAvvio->show();
 }
 
 void TfrmRicevute::subNuovoRecord()
@@ -599,7 +660,122 @@ void TfrmRicevute::subNuovoRecord()
     txtCliente->setFocus();
 }
 
-void TfrmRicevute::cmdCalcolaClick()
+void TfrmRicevute::cmdNuovoClick()
+{
+    try {
+        Settings::use([this](IniFile& ini) {
+            lblInizio->setText(ini.readString(Settings::NumberingSection, Settings::StartKey));
+            lblSolare->setText(ini.readString(Settings::NumberingSection, Settings::YearSuffixKey));
+        });
+        if (Trim(lblInizio->text()).isEmpty()) lblInizio->setText(QStringLiteral("1"));
+        int count = 0;
+        {
+            ArchiveFile archive(archivePath(), TSchedaRicevuta::Size);
+            count = archive.count();
+            archive.close();
+        }
+        subNuovoRecord();
+        // Only a hand-edited settings file can hold a start that is not a whole number.
+        bool whole = false;
+        const qint64 start = Trim(lblInizio->text()).toLongLong(&whole);
+        if (!whole) throw ArchiveError(QStringLiteral("Numero iniziale non valido: %1").arg(lblInizio->text()));
+        QString number = QString::number(start + count);
+        if (Trim(lblSolare->text()) == Settings::YearSuffixOn)
+            number += QLatin1Char('/') + QStringLiteral("%1").arg(Clock::today().year(), 4, 10, QLatin1Char('0'));
+        txtNumRic->setText(number);
+        txtData->setText(DateText(Clock::today()));
+    } catch (const ArchiveError&) {
+        Messages::error(ArchiveFailureMessage);
+    }
+}
+
+void TfrmRicevute::cmdSalvaClick()
+{
+    if (refuseSave()) return;
+    navigator->save();
+}
+
+bool TfrmRicevute::refuseSave()
+{
+    const Totals totals = computeTotalsOnScreen();
+    const std::pair<bool, QString> required[] = {
+        {Trim(txtCliente->text()).isEmpty(),
+         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome o la ragione sociale del Cliente.")},
+        {Trim(txtNumRic->text()).isEmpty(),
+         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il numero della ricevuta.")},
+        {Trim(txtData->text()).isEmpty(),
+         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data della ricevuta.")},
+        {!IsDate(txtData->text()),
+         QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è necessario "
+                        "indicare una data valida nel formato gg/mm/anno.")},
+    };
+    QLineEdit* const requiredFocus[] = {txtCliente, txtNumRic, txtData, txtData};
+    for (int i = 0; i < 4; ++i)
+        if (required[i].first) { refuse(required[i].second, requiredFocus[i]); return true; }
+
+    // Totals of 0,00 beside lines that are not numbers must not be stored as if they were right.
+    if (!totals.computed) {
+        refuse(TotalsFailureMessage, findChild<QLineEdit*>(QStringLiteral("txt") + totals.failedField));
+        return true;
+    }
+    const RecordLayout& layout = TSchedaRicevuta::layout();
+    for (const AmountField& amount : receiptAmountFields()) {
+        QWidget* control = findChild<QWidget*>(QStringLiteral("txt") + amount.field);
+        if (!amountFits(Fields::text(control), layout.capacity(amount.field))) {
+            refuse(AmountTooLongMessage.arg(amount.caption), qobject_cast<QLineEdit*>(control));
+            return true;
+        }
+    }
+    // A date read with the current year or a century added is stored with that year.
+    txtData->setText(issueDateToStore(txtData->text()));
+    return false;
+}
+
+void TfrmRicevute::refuse(const QString& warning, QWidget* focus)
+{
+    Messages::warning(warning);
+    if (focus) focusField(focus);
+}
+
+void TfrmRicevute::focusField(QWidget* field)
+{
+    for (int p = 0; p < Pages; ++p)
+        if (grpPage[p]->isAncestorOf(field) && grpPage[p]->isHidden())
+            for (int q = 0; q < Pages; ++q) grpPage[q]->setVisible(q == p);
+    field->setFocus();
+}
+
+void TfrmRicevute::cmdPrimoClick()
+{
+    navigator->first();
+}
+
+void TfrmRicevute::cmdIndietroClick()
+{
+    navigator->previous();
+}
+
+void TfrmRicevute::cmdAvantiClick()
+{
+    navigator->next();
+}
+
+void TfrmRicevute::cmdUltimoClick()
+{
+    navigator->last();
+}
+
+void TfrmRicevute::showReceipt(int position)
+{
+    navigator->show(position);
+}
+
+void TfrmRicevute::cmdGuidaClick()
+{
+    MostraGuida(this, receiptsHelpTopic());
+}
+
+Totals TfrmRicevute::computeTotalsOnScreen()
 {
     TotalsInput input;
     for (int k = 0; k < Lines; ++k) input.lines[k] = txtPrezzo[k]->text();
@@ -611,6 +787,12 @@ void TfrmRicevute::cmdCalcolaClick()
     txtTotCorrispettivi->setText(totals.goods);
     txtTotTassa->setText(totals.tax);
     txtTotale->setText(totals.due);
+    return totals;
+}
+
+void TfrmRicevute::cmdCalcolaClick()
+{
+    computeTotalsOnScreen();
 }
 
 void TfrmRicevute::cmdNumerazioneClick()

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <QList>
 #include <array>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -12,6 +13,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class PictureButton;
+class RecordNavigator;
+class ScreenMapping;
+struct Totals;
 
 class TfrmRicevute : public QWidget {
     Q_OBJECT
@@ -21,6 +25,7 @@ public:
     static constexpr int LinesPerPage = 10;
 
     explicit TfrmRicevute(QWidget* parent = nullptr);
+    ~TfrmRicevute() override;
 
     // Issuer block.
     QWidget* panDitta;
@@ -75,6 +80,13 @@ public:
     void FormShow();
     void FormClose();
     void subNuovoRecord();
+    void cmdNuovoClick();
+    void cmdSalvaClick();
+    void cmdPrimoClick();
+    void cmdIndietroClick();
+    void cmdAvantiClick();
+    void cmdUltimoClick();
+    void cmdGuidaClick();
     void cmdCalcolaClick();
     void cmdNumerazioneClick();
     void btnCancDittaClick();
@@ -85,6 +97,14 @@ public:
 
     int visiblePage() const;            // 1..3
 
+    // Shows the stored receipt at `position` (1-based) as the navigation does: reads the record
+    // in full, then loads every control and lblPosizione in one step. On failure it loads nothing
+    // and throws ArchiveError. Used by the receipt search and the unpaid list.
+    void showReceipt(int position);
+
+    // The one table between the receipt record and the controls.
+    const ScreenMapping& mapping() const { return *screen; }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -92,6 +112,14 @@ protected:
 private:
     void buildLayout();
     void attachBehaviours();
+    Totals computeTotalsOnScreen();
+    bool refuseSave();                  // the checks of a save; true when one refused it
+    void refuse(const QString& warning, QWidget* focus);
+    void focusField(QWidget* field);    // shows the line's page first
+    QString archivePath() const;
+
+    std::unique_ptr<ScreenMapping> screen;
+    std::unique_ptr<RecordNavigator> navigator;
 };
 
 extern TfrmRicevute* frmRicevute;

@@ -1,6 +1,5 @@
 #pragma once
 // The change-password window.
-#include "shell/LazyPictures.h"
 #include <QWidget>
 
 class QLabel;
@@ -35,7 +34,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    LazyPictures pictures;
     void askNewPasswordAgain(const QString& notice);
 };
 

@@ -1,6 +1,5 @@
 #pragma once
 // The access-password window: the application's main window, the first one shown.
-#include "shell/LazyPictures.h"
 #include <QWidget>
 
 class QLabel;
@@ -36,9 +35,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-
-private:
-    LazyPictures pictures;
 };
 
 extern TfrmPassword* frmPassword;

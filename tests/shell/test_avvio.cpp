@@ -127,7 +127,8 @@ private slots:
 
     void applicationPicturesLeaveTheStartScreenAsItIs()
     {
-        for (PictureButton* picture : {frmAvvio->imgRicevute, frmAvvio->btnClienti, frmAvvio->infServizi})
+        // The receipts pictures lead to the receipts menu (tests/receipts/test_menu.cpp).
+        for (PictureButton* picture : {frmAvvio->btnClienti, frmAvvio->infServizi})
             picture->click();
         QVERIFY(frmAvvio->isVisible());
         QCOMPARE(env->terminations(), 0);
