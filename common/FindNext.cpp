@@ -1,4 +1,5 @@
 #include "common/FindNext.h"
+#include "common/RecordNavigator.h"
 #include "common/ResultList.h"
 #include "common/Text.h"
 
@@ -34,10 +35,7 @@ void FindNext::run(QListWidget* list, const QString& text)
 {
     const int n = list->count();
     if (n == 0) {
-        if (emptyKind == Messages::Kind::Information)
-            Messages::information(EmptyListNotice);
-        else
-            Messages::notice(EmptyListNotice);
+        showMessage(emptyKind, EmptyListNotice);
         return;
     }
     try {

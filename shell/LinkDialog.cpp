@@ -57,6 +57,12 @@ void LinkDialog::attachLinkPicture(PictureButton* picture)
     connect(picture, &PictureButton::clicked, this, &LinkDialog::lnkWebClick);
 }
 
+void LinkDialog::showEvent(QShowEvent* event)
+{
+    pictures.drawOnce();
+    QDialog::showEvent(event);
+}
+
 void LinkDialog::btnChiudiClick()
 {
     close();

@@ -2,6 +2,7 @@
 // What the help, information and credits windows share: a fixed dialog without window buttons,
 // one underlined link (with a picture that acts as the same link) and "Chiudi".
 // The link turns orange while the mouse button is held on it and dark blue again on release.
+#include "shell/LazyPictures.h"
 #include <QDialog>
 #include <QLabel>
 #include <QString>
@@ -43,6 +44,9 @@ protected:
                const QString& linkText, const QString& linkTarget);
     // The picture beside the link runs the link's three handlers.
     void attachLinkPicture(PictureButton* picture);
+    void showEvent(QShowEvent* event) override;
+
+    LazyPictures pictures;
 
 private:
     QString target;

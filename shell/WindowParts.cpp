@@ -1,6 +1,7 @@
 #include "shell/WindowParts.h"
 #include "platform/Fields.h"
 #include "shell/Artwork.h"
+#include "shell/LazyPictures.h"
 #include "shell/Look.h"
 
 #include <QFrame>
@@ -18,28 +19,32 @@ void paintWhite(QWidget* window)
     window->setPalette(palette);
 }
 
-void addHeader(QWidget* window, int width, const QString& heading)
+void addHeader(QWidget* window, int width, LazyPictures& pictures, const QString& heading)
 {
     auto* band = new QLabel(window);
     band->setGeometry(0, 0, width, 78);
     band->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:1, "
                                        "stop:0 #0F2C4C, stop:1 #1F6E8C);"));
     auto* mark = new QLabel(band);
-    mark->setPixmap(Artwork::productLogo(56));
+    pictures.add(mark, [] { return Artwork::productLogo(56); });
     mark->setGeometry(20, 11, 56, 56);
     mark->setStyleSheet(QStringLiteral("background: transparent;"));
     auto* title = new QLabel(band);
-    title->setPixmap(Artwork::textPicture(QStringLiteral("Quorvani"), 26, true, Qt::white, 220, 34,
-                                          Qt::AlignLeft | Qt::AlignVCenter));
+    pictures.add(title, [] {
+        return Artwork::textPicture(QStringLiteral("Quorvani"), 26, true, Qt::white, 220, 34,
+                                    Qt::AlignLeft | Qt::AlignVCenter);
+    });
     title->setGeometry(90, 10, 220, 34);
     title->setStyleSheet(QStringLiteral("background: transparent;"));
     auto* subtitle = new QLabel(band);
-    subtitle->setPixmap(Artwork::textPicture(heading, 14, false, QColor(0xD6, 0xE6, 0xF2), width - 150, 24,
-                                             Qt::AlignLeft | Qt::AlignVCenter));
+    pictures.add(subtitle, [heading, width] {
+        return Artwork::textPicture(heading, 14, false, QColor(0xD6, 0xE6, 0xF2), width - 150, 24,
+                                    Qt::AlignLeft | Qt::AlignVCenter);
+    });
     subtitle->setGeometry(91, 44, width - 150, 24);
     subtitle->setStyleSheet(QStringLiteral("background: transparent;"));
     auto* lock = new QLabel(band);
-    lock->setPixmap(Artwork::badge(Artwork::Glyph::Lock, Artwork::amber, 40));
+    pictures.add(lock, [] { return Artwork::badge(Artwork::Glyph::Lock, Artwork::amber, 40); });
     lock->setGeometry(width - 60, 19, 40, 40);
     lock->setStyleSheet(QStringLiteral("background: transparent;"));
 }

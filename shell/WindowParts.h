@@ -10,12 +10,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+class LazyPictures;
 
 namespace WindowParts {
 
 void paintWhite(QWidget* window);
 // The band across the top of the window, with the lock and the product's name.
-void addHeader(QWidget* window, int width, const QString& heading);
+void addHeader(QWidget* window, int width, LazyPictures& pictures, const QString& heading);
 QLabel* addLine(QWidget* window, const QString& name, const QString& text, const QRect& geometry,
                 const QColor& colour = QColor(0x1F, 0x29, 0x37));
 // A masked field (Verdana 14 bold) inside its highlight rectangle, which starts hidden.

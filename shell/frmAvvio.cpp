@@ -8,6 +8,7 @@
 #include "shell/frmInfo.h"
 #include "shell/frmSplash.h"
 #include "shell/HelpTopics.h"
+#include "shell/LazyPictures.h"
 #include "shell/Maker.h"
 #include "shell/Misc.h"
 
@@ -51,21 +52,22 @@ protected:
     }
 };
 
-PictureButton* picture(QWidget* parent, const char* name, const QPixmap& pixmap, const QRect& geometry,
-                       const QString& caption = QString())
+PictureButton* picture(LazyPictures& pictures, QWidget* parent, const char* name, std::function<QPixmap()> draw,
+                       const QRect& geometry, const QString& caption = QString())
 {
     auto* button = new PictureButton(parent);
     button->setObjectName(QLatin1String(name));
-    button->setPicture(pixmap);
+    pictures.add(button, std::move(draw));
     button->setToolTip(caption);
     // The button keeps a small margin around its picture: the picture itself fills `geometry`.
     button->setGeometry(geometry.adjusted(-pictureMargin, -pictureMargin, pictureMargin, pictureMargin));
     return button;
 }
 
-PictureButton* decoration(QWidget* parent, const char* name, const QPixmap& pixmap, const QRect& geometry)
+PictureButton* decoration(LazyPictures& pictures, QWidget* parent, const char* name, std::function<QPixmap()> draw,
+                          const QRect& geometry)
 {
-    PictureButton* button = picture(parent, name, pixmap, geometry);
+    PictureButton* button = picture(pictures, parent, name, std::move(draw), geometry);
     button->setClickable(false);
     return button;
 }
@@ -89,17 +91,16 @@ TfrmAvvio::TfrmAvvio(QWidget* parent) : QWidget(parent, Qt::Window)
 
     // Heading: the mark, the name and what it is for.
     const int headingLeft = (panelWidth - (124 + 18 + 560)) / 2;
-    imgLogo = decoration(pan, "imgLogo", Artwork::productLogo(124), {headingLeft, 16, 124, 124});
-    imgTitolo = decoration(pan, "imgTitolo",
-                           Artwork::textPicture(QStringLiteral("Quorvani"), 66, true, Qt::white, 560, 86,
-                                                Qt::AlignLeft | Qt::AlignVCenter),
-                           {headingLeft + 142, 20, 560, 86});
-    imgSottotitolo = decoration(pan, "imgSottotitolo",
-                                Artwork::textPicture(QStringLiteral("Ricevute, Clienti e tariffario per le "
-                                                                    "strutture ricettive"),
-                                                     19, false, QColor(0xD6, 0xE6, 0xF2), 560, 30,
-                                                     Qt::AlignLeft | Qt::AlignVCenter),
-                                {headingLeft + 144, 104, 560, 30});
+    imgLogo = decoration(pictures, pan, "imgLogo", [] { return Artwork::productLogo(124); },
+                         {headingLeft, 16, 124, 124});
+    imgTitolo = decoration(pictures, pan, "imgTitolo", [] {
+        return Artwork::textPicture(QStringLiteral("Quorvani"), 66, true, Qt::white, 560, 86,
+                                    Qt::AlignLeft | Qt::AlignVCenter);
+    }, {headingLeft + 142, 20, 560, 86});
+    imgSottotitolo = decoration(pictures, pan, "imgSottotitolo", [] {
+        return Artwork::textPicture(QStringLiteral("Ricevute, Clienti e tariffario per le strutture ricettive"), 19,
+                                    false, QColor(0xD6, 0xE6, 0xF2), 560, 30, Qt::AlignLeft | Qt::AlignVCenter);
+    }, {headingLeft + 144, 104, 560, 30});
 
     // The three applications, one column each: picture, command and description.
     struct Column {
@@ -128,21 +129,20 @@ TfrmAvvio::TfrmAvvio(QWidget* parent) : QWidget(parent, Qt::Window)
          QStringLiteral("Tariffario con prezzi, giacenze, scorte minime, allegati e stampa delle schede."),
          &TfrmAvvio::imgServiziClick},
     };
-    const int columnWidth = 300, gap = 40;
+    static constexpr int columnWidth = 300, gap = 40;
     const int columnsLeft = (panelWidth - (3 * columnWidth + 2 * gap)) / 2;
     int x = columnsLeft;
     for (const Column& column : columns) {
-        *column.image = picture(pan, column.names[0],
-                                Artwork::applicationTile(column.glyph, column.accent, columnWidth, 200),
-                                {x, 172, columnWidth, 200}, column.command);
-        *column.button = picture(pan, column.names[1],
-                                 Artwork::commandPill(column.command, column.accent, columnWidth - 40, 52),
-                                 {x + 20, 386, columnWidth - 40, 52}, column.command);
-        *column.description = picture(pan, column.names[2],
-                                      Artwork::textPicture(column.text, 15, false, QColor(0xE6, 0xEE, 0xF5),
-                                                           columnWidth, 78,
-                                                           Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap),
-                                      {x, 448, columnWidth, 78}, column.command);
+        *column.image = picture(pictures, pan, column.names[0], [column] {
+            return Artwork::applicationTile(column.glyph, column.accent, columnWidth, 200);
+        }, {x, 172, columnWidth, 200}, column.command);
+        *column.button = picture(pictures, pan, column.names[1], [column] {
+            return Artwork::commandPill(column.command, column.accent, columnWidth - 40, 52);
+        }, {x + 20, 386, columnWidth - 40, 52}, column.command);
+        *column.description = picture(pictures, pan, column.names[2], [column] {
+            return Artwork::textPicture(column.text, 15, false, QColor(0xE6, 0xEE, 0xF5), columnWidth, 78,
+                                        Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap);
+        }, {x, 448, columnWidth, 78}, column.command);
         for (PictureButton* target : {*column.image, *column.button, *column.description})
             connect(target, &PictureButton::clicked, this, column.handler);
         x += columnWidth + gap;
@@ -166,16 +166,21 @@ TfrmAvvio::TfrmAvvio(QWidget* parent) : QWidget(parent, Qt::Window)
         {&imgEsci, "imgEsci", Glyph::Exit, QColor(0xC0, 0x39, 0x2B), QStringLiteral("Esci"),
          &TfrmAvvio::imgEsciClick},
     };
-    const int commandWidth = 140, commandGap = 26;
+    static constexpr int commandWidth = 140, commandGap = 26;
     x = (panelWidth - (5 * commandWidth + 4 * commandGap)) / 2;
     for (const Command& command : commands) {
-        *command.target = picture(pan, command.name,
-                                  Artwork::footerCommand(command.glyph, command.caption, command.accent,
-                                                         commandWidth, 92),
-                                  {x, 570, commandWidth, 92}, command.caption);
+        *command.target = picture(pictures, pan, command.name, [command] {
+            return Artwork::footerCommand(command.glyph, command.caption, command.accent, commandWidth, 92);
+        }, {x, 570, commandWidth, 92}, command.caption);
         connect(*command.target, &PictureButton::clicked, this, command.handler);
         x += commandWidth + commandGap;
     }
+}
+
+void TfrmAvvio::showEvent(QShowEvent* event)
+{
+    pictures.drawOnce();
+    QWidget::showEvent(event);
 }
 
 void TfrmAvvio::resizeEvent(QResizeEvent* event)

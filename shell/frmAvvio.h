@@ -1,6 +1,7 @@
 #pragma once
 // The start screen: leads to the three applications, the information and credits windows,
 // the help topic and the maker's web site, and ends the application.
+#include "shell/LazyPictures.h"
 #include <QWidget>
 
 class PictureButton;
@@ -41,8 +42,12 @@ public:
     void imgEsciClick();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    LazyPictures pictures;
 };
 
 extern TfrmAvvio* frmAvvio;

@@ -35,7 +35,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent) : QWidget(parent, Qt::Wi
     setWindowTitle(QStringLiteral(" Modifica Password"));
     Look::makeFixedWithoutButtons(this, clientWidth, clientHeight);
     paintWhite(this);
-    addHeader(this, clientWidth, QStringLiteral("Modifica della password"));
+    addHeader(this, clientWidth, pictures, QStringLiteral("Modifica della password"));
 
     addLine(this, QStringLiteral("lblRigo01"), QStringLiteral("Per cambiare la password, compilare i campi"),
             {24, 92, clientWidth - 48, 20});
@@ -75,6 +75,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent) : QWidget(parent, Qt::Wi
 
 void TfrmCambiaPassword::showEvent(QShowEvent* event)
 {
+    pictures.drawOnce();
     QWidget::showEvent(event);
     if (event->spontaneous()) return;
     Look::centreOnScreen(this);

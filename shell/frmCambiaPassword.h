@@ -1,5 +1,6 @@
 #pragma once
 // The change-password window.
+#include "shell/LazyPictures.h"
 #include <QWidget>
 
 class QLabel;
@@ -34,6 +35,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    LazyPictures pictures;
     void askNewPasswordAgain(const QString& notice);
 };
 

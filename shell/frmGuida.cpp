@@ -29,12 +29,14 @@ TfrmGuida::TfrmGuida(QWidget* owner)
     band->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
                                        "stop:0 #0F2C4C, stop:1 #1F6E8C);"));
     auto* badge = new QLabel(band);
-    badge->setPixmap(Artwork::badge(Artwork::Glyph::Help, Artwork::amber, 40));
+    pictures.add(badge, [] { return Artwork::badge(Artwork::Glyph::Help, Artwork::amber, 40); });
     badge->setGeometry(20, 12, 40, 40);
     badge->setStyleSheet(QStringLiteral("background: transparent;"));
     auto* heading = new QLabel(band);
-    heading->setPixmap(Artwork::textPicture(QStringLiteral("Guida all'utilizzo di Quorvani"), 20, true, Qt::white,
-                                            clientWidth - 100, 40, Qt::AlignLeft | Qt::AlignVCenter));
+    pictures.add(heading, [] {
+        return Artwork::textPicture(QStringLiteral("Guida all'utilizzo di Quorvani"), 20, true, Qt::white,
+                                    clientWidth - 100, 40, Qt::AlignLeft | Qt::AlignVCenter);
+    });
     heading->setGeometry(76, 12, clientWidth - 100, 40);
     heading->setStyleSheet(QStringLiteral("background: transparent;"));
 
@@ -53,7 +55,7 @@ TfrmGuida::TfrmGuida(QWidget* owner)
 
     imgPDF = new PictureButton(this);
     imgPDF->setObjectName(QStringLiteral("imgPDF"));
-    imgPDF->setPicture(Artwork::badge(Artwork::Glyph::Pdf, QColor(0xC0, 0x39, 0x2B), 36));
+    pictures.add(imgPDF, [] { return Artwork::badge(Artwork::Glyph::Pdf, QColor(0xC0, 0x39, 0x2B), 36); });
     imgPDF->setGeometry(20, 516, 36, 36);
     attachLinkPicture(imgPDF);
 

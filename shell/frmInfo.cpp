@@ -30,17 +30,19 @@ TfrmInfo::TfrmInfo(QWidget* owner)
 
     imgLogo = new QLabel(this);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo->setPixmap(Artwork::productLogo(132));
+    pictures.add(imgLogo, [] { return Artwork::productLogo(132); });
     imgLogo->setGeometry((clientWidth - 132) / 2, 28, 132, 132);
 
     auto* name = new QLabel(this);
-    name->setPixmap(Artwork::textPicture(QStringLiteral("Quorvani"), 34, true, Artwork::navy, clientWidth, 48,
-                                         Qt::AlignCenter));
+    pictures.add(name, [] {
+        return Artwork::textPicture(QStringLiteral("Quorvani"), 34, true, Artwork::navy, clientWidth, 48,
+                                    Qt::AlignCenter);
+    });
     name->setGeometry(0, 168, clientWidth, 48);
 
     imgInformazioni = new QLabel(this);
     imgInformazioni->setObjectName(QStringLiteral("imgInformazioni"));
-    imgInformazioni->setPixmap(Artwork::informationCard(clientWidth - 48, 176));
+    pictures.add(imgInformazioni, [] { return Artwork::informationCard(clientWidth - 48, 176); });
     imgInformazioni->setGeometry(24, 236, clientWidth - 48, 176);
 
     auto* contact = new QLabel(QStringLiteral("Per informazioni e assistenza:"), this);
@@ -49,7 +51,7 @@ TfrmInfo::TfrmInfo(QWidget* owner)
 
     imgEmail = new PictureButton(this);
     imgEmail->setObjectName(QStringLiteral("imgEmail"));
-    imgEmail->setPicture(Artwork::badge(Artwork::Glyph::Mail, Artwork::teal, 32));
+    pictures.add(imgEmail, [] { return Artwork::badge(Artwork::Glyph::Mail, Artwork::teal, 32); });
     imgEmail->setGeometry(36, 468, 32, 32);
     attachLinkPicture(imgEmail);
     lnkWeb->setGeometry(78, 470, 300, 28);

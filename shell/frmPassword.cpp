@@ -29,7 +29,7 @@ TfrmPassword::TfrmPassword(QWidget* parent) : QWidget(parent, Qt::Window)
     setWindowTitle(QStringLiteral(" Quorvani - Accesso"));
     Look::makeFixedWithoutButtons(this, clientWidth, clientHeight);
     paintWhite(this);
-    addHeader(this, clientWidth, QStringLiteral("Accesso al programma"));
+    addHeader(this, clientWidth, pictures, QStringLiteral("Accesso al programma"));
 
     const int left = 30, width = clientWidth - 60;
     lblRigo01 = addLine(this, QStringLiteral("lblRigo01"),
@@ -68,6 +68,7 @@ TfrmPassword::TfrmPassword(QWidget* parent) : QWidget(parent, Qt::Window)
 
 void TfrmPassword::showEvent(QShowEvent* event)
 {
+    pictures.drawOnce();
     QWidget::showEvent(event);
     if (event->spontaneous()) return;
     Look::centreOnScreen(this);

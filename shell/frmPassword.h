@@ -1,5 +1,6 @@
 #pragma once
 // The access-password window: the application's main window, the first one shown.
+#include "shell/LazyPictures.h"
 #include <QWidget>
 
 class QLabel;
@@ -35,6 +36,9 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    LazyPictures pictures;
 };
 
 extern TfrmPassword* frmPassword;

@@ -23,20 +23,21 @@ TfrmSplash::TfrmSplash(QWidget* owner)
 
     imgLogo = new QLabel(this);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo->setPixmap(Artwork::makerLogo(420, 150));
+    pictures.add(imgLogo, [] { return Artwork::makerLogo(420, 150); });
     imgLogo->setGeometry((clientWidth - 420) / 2, 48, 420, 150);
 
     auto* credits = new QLabel(this);
-    credits->setPixmap(Artwork::textPicture(
-        QStringLiteral("Progettazione, sviluppo e assistenza\n"
-                       "Quorvani Software\n\n"
-                       "Grafica e testi della guida: il gruppo di lavoro di Quorvani"),
-        15, false, Artwork::navy, clientWidth - 80, 120, Qt::AlignCenter));
+    pictures.add(credits, [] {
+        return Artwork::textPicture(QStringLiteral("Progettazione, sviluppo e assistenza\n"
+                                                   "Quorvani Software\n\n"
+                                                   "Grafica e testi della guida: il gruppo di lavoro di Quorvani"),
+                                    15, false, Artwork::navy, clientWidth - 80, 120, Qt::AlignCenter);
+    });
     credits->setGeometry(40, 222, clientWidth - 80, 120);
 
     imgWeb = new PictureButton(this);
     imgWeb->setObjectName(QStringLiteral("imgWeb"));
-    imgWeb->setPicture(Artwork::badge(Artwork::Glyph::Globe, Artwork::ocean, 32));
+    pictures.add(imgWeb, [] { return Artwork::badge(Artwork::Glyph::Globe, Artwork::ocean, 32); });
     imgWeb->setGeometry(40, clientHeight - 54, 32, 32);
     attachLinkPicture(imgWeb);
     lnkWeb->setGeometry(82, clientHeight - 52, 260, 28);

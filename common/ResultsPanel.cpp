@@ -1,0 +1,81 @@
+#include "common/ResultsPanel.h"
+#include "common/ListPrint.h"
+#include "platform/Fields.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+ResultsPanel::ResultsPanel(const Setup& setup, QWidget* parent)
+    : QWidget(parent),
+      txtTrova(new QLineEdit),
+      btnTrova(new QPushButton(QStringLiteral("Trova"))),
+      lstRecords(new QListWidget),
+      btnStampa(new QPushButton(QStringLiteral("Stampa"))),
+      btnChiudi(new QPushButton(QStringLiteral("Chiudi"))),
+      s(setup),
+      results(lstRecords, setup.order, setup.itemWidth),
+      find(setup.emptyListKind)
+{
+    setObjectName(QStringLiteral("panContainer"));
+    txtTrova->setObjectName(QStringLiteral("txtTrova"));
+    btnTrova->setObjectName(QStringLiteral("btnTrova"));
+    lstRecords->setObjectName(QStringLiteral("lstRecords"));
+    btnStampa->setObjectName(QStringLiteral("btnStampa"));
+    btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    for (const QString& text : s.explanations) {
+        auto* label = new QLabel(text);
+        label->setWordWrap(true);
+        root->addWidget(label);
+    }
+    auto* findRow = new QHBoxLayout;
+    findRow->addWidget(txtTrova, 1);
+    findRow->addWidget(btnTrova);
+    root->addLayout(findRow);
+    root->addWidget(lstRecords, 1);
+    if (s.countLine) {
+        lblTrovate = new QLabel;
+        lblTrovate->setObjectName(QStringLiteral("lblTrovate"));
+        root->addWidget(lblTrovate);
+    }
+    if (!s.hint.isEmpty()) root->addWidget(new QLabel(s.hint));
+    auto* commands = new QHBoxLayout;
+    commands->addStretch(1);
+    commands->addWidget(btnStampa);
+    commands->addWidget(btnChiudi);
+    root->addLayout(commands);
+
+    // Return in the find box only moves to "Trova"; pressing it is the user's choice.
+    Fields::setReturnNext(txtTrova, btnTrova);
+    connect(btnTrova, &QPushButton::clicked, this, &ResultsPanel::btnTrovaClick);
+    connect(btnStampa, &QPushButton::clicked, this, &ResultsPanel::btnStampaClick);
+    connect(lstRecords, &QListWidget::itemDoubleClicked, this, &ResultsPanel::lineDoubleClicked);
+}
+
+void ResultsPanel::reset()
+{
+    find.forget();
+    if (lstRecords->count() > 0) SelectRow(lstRecords, 0);
+    txtTrova->clear();
+}
+
+void ResultsPanel::setCount(int lines, const QString& what)
+{
+    if (lblTrovate) lblTrovate->setText(CountLine(lines, what));
+}
+
+void ResultsPanel::btnTrovaClick()
+{
+    find.run(lstRecords, txtTrova->text());
+}
+
+void ResultsPanel::btnStampaClick()
+{
+    PrintList(s.printTitle, results.lines(), window());
+}
