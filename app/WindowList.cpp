@@ -3,6 +3,9 @@
 #include "receipts/frmMenuRicevute.h"
 #include "receipts/frmNumerazione.h"
 #include "receipts/frmRicevute.h"
+#include "reporting/frmAnteprimaRicevuta.h"
+#include "reporting/frmPDF_Ricevuta.h"
+#include "reporting/frmStampaRicevuta.h"
 #include "shell/frmAvvio.h"
 #include "shell/frmCambiaPassword.h"
 #include "shell/frmGuida.h"
@@ -32,7 +35,7 @@ const QList<WindowClass>& windowClasses()
         WINDOW(TfrmInfo, frmInfo),                            //  5
         WINDOW(TfrmSplash, frmSplash),                        //  6
         // WINDOW(TfrmAllegaCartella, frmAllegaCartella),     //  7
-        // WINDOW(TfrmAnteprimaRicevuta, frmAnteprimaRicevuta), //  8
+        WINDOW(TfrmAnteprimaRicevuta, frmAnteprimaRicevuta), //  8
         // WINDOW(TfrmCarta, frmCarta),                       //  9
         // WINDOW(TfrmCartella, frmCartella),                 // 10
         // WINDOW(TfrmClienti, frmClienti),                   // 11
@@ -51,7 +54,7 @@ const QList<WindowClass>& windowClasses()
         WINDOW(TfrmMenuRicevute, frmMenuRicevute),            // 24
         WINDOW(TfrmNumerazione, frmNumerazione),              // 25
         // WINDOW(TfrmPartitaIva, frmPartitaIva),             // 26
-        // WINDOW(TfrmPDF_Ricevuta, frmPDF_Ricevuta),         // 27
+        WINDOW(TfrmPDF_Ricevuta, frmPDF_Ricevuta),            // 27
         WINDOW(TfrmRicevute, frmRicevute),                    // 28
         // WINDOW(TfrmRiepAnnuale, frmRiepAnnuale),           // 29
         // WINDOW(TfrmRiepMensile, frmRiepMensile),           // 30
@@ -61,7 +64,7 @@ const QList<WindowClass>& windowClasses()
         // WINDOW(TfrmSottoscorta, frmSottoscorta),           // 34
         // WINDOW(TfrmStampaClienti, frmStampaClienti),       // 35
         // WINDOW(TfrmStampaConto, frmStampaConto),           // 36
-        // WINDOW(TfrmStampaRicevuta, frmStampaRicevuta),     // 37
+        WINDOW(TfrmStampaRicevuta, frmStampaRicevuta),        // 37
         // WINDOW(TfrmStampaServizi, frmStampaServizi),       // 38
         // WINDOW(TfrmStatistiche, frmStatistiche),           // 39
         // WINDOW(TfrmTrovaClienti, frmTrovaClienti),         // 40

@@ -19,6 +19,7 @@
 #include "receipts/Totals.h"
 #include "receipts/frmNumerazione.h"
 #include "reporting/frmAnteprimaRicevuta.h"
+#include "reporting/frmPDF_Ricevuta.h"
 #include "reporting/frmStampaRicevuta.h"
 #include "shell/HelpTopics.h"
 #include "shell/frmAvvio.h"
@@ -523,6 +524,7 @@ void TfrmRicevute::attachBehaviours()
     connect(btnCancDitta, &PictureButton::clicked, this, &TfrmRicevute::btnCancDittaClick);
     connect(cmdStampa, &PictureButton::clicked, this, &TfrmRicevute::cmdStampaClick);
     connect(cmdAnteprima, &PictureButton::clicked, this, &TfrmRicevute::cmdAnteprimaClick);
+    connect(cmdPDF, &PictureButton::clicked, this, &TfrmRicevute::cmdPDFClick);
     connect(cmdEsci, &PictureButton::clicked, this, &QWidget::close);
     connect(imgAvanti_A, &PictureButton::clicked, this, [this] { showPage(2); });
     connect(imgAvanti_B, &PictureButton::clicked, this, [this] { showPage(3); });
@@ -811,6 +813,11 @@ void TfrmRicevute::cmdStampaClick()
 void TfrmRicevute::cmdAnteprimaClick()
 {
     MostraDialogo(new TfrmAnteprimaRicevuta(this));
+}
+
+void TfrmRicevute::cmdPDFClick()
+{
+    MostraDialogo(new TfrmPDF_Ricevuta(this));
 }
 
 void TfrmRicevute::btnCancDittaClick()

@@ -92,6 +92,7 @@ public:
     void btnCancDittaClick();
     void cmdStampaClick();
     void cmdAnteprimaClick();
+    void cmdPDFClick();
     void showPage(int page);            // 1..3, focus to the page's first description
     void setToday(QLineEdit* field);    // the three date buttons
 

@@ -1,9 +1,7 @@
 // The print and preview dialogs of the receipt on screen, opened from the receipt editor as a
 // user does, with the print dialog and the preview window captured.
-#include "../receipts/EditorFixture.h"
+#include "ReceiptOnScreen.h"
 #include "ReportCapture.h"
-#include "platform/Dialogs.h"
-#include "platform/PictureButton.h"
 #include "platform/report/ReportMarkup.h"
 #include "reporting/frmAnteprimaRicevuta.h"
 #include "reporting/frmStampaRicevuta.h"
@@ -20,69 +18,6 @@
 #include <QTest>
 
 namespace {
-
-QString two(int n)
-{
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
-
-// Types into an editor field as a user does.
-void type(EditorFixture& f, const QString& name, const QString& text)
-{
-    QWidget* field = f.control(name);
-    if (auto* box = qobject_cast<QComboBox*>(field)) field = box->lineEdit();
-    QVERIFY2(field, qPrintable(name));
-    QTest::keyClicks(field, text);
-}
-
-void typeFullReceipt(EditorFixture& f)
-{
-    type(f, "txtDitta", "Albergo Bellavista S.n.c.");
-    type(f, "txtViaDitta", "Via del Lago, 12");
-    type(f, "txtCapDitta", "38066");
-    type(f, "txtCittaDitta", "Riva del Garda");
-    type(f, "txtProvDitta", "TN");
-    type(f, "txtIvaDitta", "01234567890");
-    type(f, "txtCodFiscDitta", "01234567890");
-    type(f, "txtLibero01", "Tel. 0464 123456");
-    type(f, "txtLibero02", "info@bellavista.example");
-    type(f, "txtCliente", "Rossi Mario");
-    type(f, "txtViaCliente", "Corso Italia, 45");
-    type(f, "txtCapCliente", "20122");
-    type(f, "txtCittaCliente", "Milano");
-    type(f, "txtProvCliente", "mi");
-    type(f, "txtCodFiscCliente", "rssmra70a01f205x");
-    type(f, "txtNote", "sconto <10% & extra");
-    type(f, "txtNumRic", "27/2026");
-    type(f, "txtData", "10/12/2026");
-    type(f, "txtCamera", "104");
-    type(f, "txtArrivo", "06/12/2026");
-    type(f, "txtPartenza", "10/12/2026");
-    for (int i = 1; i <= 30; ++i) {
-        f.control<QLineEdit>("txtDesc" + two(i))->setText(QStringLiteral("Pernottamento camera doppia, notte %1").arg(i));
-        f.control<QLineEdit>("txtPrezzo" + two(i))->setText(QStringLiteral("%1,50").arg(80 + i));
-    }
-    f.control<QLineEdit>("txtTassa")->setText(QStringLiteral("1,50"));
-    f.control<QLineEdit>("txtGiorni")->setText(QStringLiteral("4"));
-    f.control<QLineEdit>("txtAcconti")->setText(QStringLiteral("100,00"));
-    f.control<QPushButton>("cmdCalcola")->click();
-}
-
-// Opens a dialog from the editor's command and lets `act` work on it while it is shown.
-template <class Dialog>
-void open(EditorFixture& f, const char* command, const std::function<void(Dialog*)>& act)
-{
-    bool opened = false;
-    Dialogs::ScopedHandler handler([&](QDialog* dialog) {
-        auto* typed = qobject_cast<Dialog*>(dialog);
-        QVERIFY(typed);
-        QVERIFY(typed->parentWidget() == f.editor.get());
-        opened = true;
-        act(typed);
-    });
-    f.control<PictureButton>(command)->click();
-    QVERIFY(opened);
-}
 
 // What one copy of a captured sheet says, object by object.
 QString text(const CapturedPage& page, const QString& name)
@@ -124,7 +59,7 @@ private slots:
         QFETCH(QString, button);
         EditorFixture f;
         QVERIFY(f.show());
-        open<RicevutaDialog>(f, qPrintable(command), [&](RicevutaDialog* d) {
+        openDialog<RicevutaDialog>(f, qPrintable(command), [&](RicevutaDialog* d) {
             QCOMPARE(d->windowTitle(), caption);
             QCOMPARE(d->lblTitolo->text(), title);
             QCOMPARE(d->lblSpiegazione1->text(), first);
@@ -148,7 +83,7 @@ private slots:
         QVERIFY(f.show());
         typeFullReceipt(f);
         ReportCapture capture(150);
-        open<TfrmStampaRicevuta>(f, "cmdStampa", [&](TfrmStampaRicevuta* d) {
+        openDialog<TfrmStampaRicevuta>(f, "cmdStampa", [&](TfrmStampaRicevuta* d) {
             QTest::mouseClick(d->btnStampa, Qt::LeftButton);
             QVERIFY(!d->isVisible());   // the dialog closes once printed
         });
@@ -169,7 +104,7 @@ private slots:
             QCOMPARE(t("txtCliente"), QStringLiteral("Rossi Mario"));
             QCOMPARE(t("txtViaCliente"), QStringLiteral("Corso Italia, 45"));
             QCOMPARE(t("txtCittaCliente"), QStringLiteral("20122 Milano MI"));
-            QCOMPARE(t("txtCodFiscCliente"), QStringLiteral("C.F. RSSMRA70A01F205X   P.Iva: "));
+            QCOMPARE(t("txtCodFiscCliente"), QStringLiteral("C.F. RSSMRA70A01F205X   P.Iva: 09876543210"));
             QCOMPARE(t("txtCamera"), QStringLiteral("Camera n. 104"));
             QCOMPARE(t("txtArrivo"), QStringLiteral("Data arrivo: 06/12/2026     Data partenza: 10/12/2026"));
             QCOMPARE(t("txtDitta"), QStringLiteral("Albergo Bellavista S.n.c."));
@@ -178,9 +113,9 @@ private slots:
             QCOMPARE(t("txtLibero01"), QStringLiteral("Tel. 0464 123456"));
             QCOMPARE(t("txtLibero02"), QStringLiteral("info@bellavista.example"));
             // The note honours the bold tags: the user's text is escaped, and prints as typed.
-            QCOMPARE(t("txtNote"), QStringLiteral("sconto &lt;10% &amp; extra"));
+            QCOMPARE(t("txtNote"), QStringLiteral("sconto &lt;10% &amp; extra &lt;b&gt;&amp;amp;&lt;/b&gt;"));
             QCOMPARE(ReportMarkup::runs(t("txtNote"), true, false),
-                     (QList<ReportMarkup::Run>{{QStringLiteral("sconto <10% & extra"), false}}));
+                     (QList<ReportMarkup::Run>{{QStringLiteral("sconto <10% & extra <b>&amp;</b>"), false}}));
             for (int i = 1; i <= 30; ++i) {
                 QCOMPARE(text(page, "txtDesc" + two(i) + copy), QStringLiteral("Pernottamento camera doppia, notte %1").arg(i));
                 QCOMPARE(text(page, "txtPrezzo" + two(i) + copy), QStringLiteral("%1,50").arg(80 + i));
@@ -204,7 +139,7 @@ private slots:
             f.control<QLineEdit>(issuer)->clear();
         f.control<QComboBox>("txtProvDitta")->setEditText(QString());
         ReportCapture capture;
-        open<TfrmStampaRicevuta>(f, "cmdStampa", [&](TfrmStampaRicevuta* d) { QTest::mouseClick(d->btnStampa, Qt::LeftButton); });
+        openDialog<TfrmStampaRicevuta>(f, "cmdStampa", [&](TfrmStampaRicevuta* d) { QTest::mouseClick(d->btnStampa, Qt::LeftButton); });
         QCOMPARE(capture.outputs.size(), 1);
         const CapturedPage& page = capture.outputs.first().pages.first();
         for (const char* copy : {"_A", "_B"}) {
@@ -247,12 +182,12 @@ private slots:
         type(f, "txtCapCliente", "20122");
         type(f, "txtCittaCliente", city);
         type(f, "txtProvCliente", province);
-        open<TfrmStampaRicevuta>(f, "cmdStampa", [&](TfrmStampaRicevuta* d) { QTest::mouseClick(d->btnStampa, Qt::LeftButton); });
+        openDialog<TfrmStampaRicevuta>(f, "cmdStampa", [&](TfrmStampaRicevuta* d) { QTest::mouseClick(d->btnStampa, Qt::LeftButton); });
         // Changed on screen and never saved: the next print has the new name.
         f.control<QLineEdit>("txtCliente")->clear();
         type(f, "txtCliente", "  Bianchi Anna  ");
         f.control<QCheckBox>("chkSaldata")->setChecked(true);
-        open<TfrmStampaRicevuta>(f, "cmdStampa", [&](TfrmStampaRicevuta* d) { QTest::mouseClick(d->btnStampa, Qt::LeftButton); });
+        openDialog<TfrmStampaRicevuta>(f, "cmdStampa", [&](TfrmStampaRicevuta* d) { QTest::mouseClick(d->btnStampa, Qt::LeftButton); });
         QCOMPARE(capture.outputs.size(), 2);
         QCOMPARE(text(capture.outputs[0].pages[0], "txtCliente_B"), QStringLiteral("Rossi Mario"));
         QCOMPARE(text(capture.outputs[1].pages[0], "txtCliente_A"), QStringLiteral("Bianchi Anna"));
@@ -265,7 +200,7 @@ private slots:
         EditorFixture f;
         QVERIFY(f.show());
         ReportCapture capture(96, false);
-        open<TfrmStampaRicevuta>(f, "cmdStampa", [&](TfrmStampaRicevuta* d) {
+        openDialog<TfrmStampaRicevuta>(f, "cmdStampa", [&](TfrmStampaRicevuta* d) {
             QTest::mouseClick(d->btnStampa, Qt::LeftButton);
             QVERIFY(!d->isVisible());
         });
@@ -278,8 +213,8 @@ private slots:
         QVERIFY(f.show());
         typeFullReceipt(f);
         ReportCapture capture;
-        open<TfrmStampaRicevuta>(f, "cmdStampa", [&](TfrmStampaRicevuta* d) { QTest::mouseClick(d->btnStampa, Qt::LeftButton); });
-        open<TfrmAnteprimaRicevuta>(f, "cmdAnteprima", [&](TfrmAnteprimaRicevuta* d) {
+        openDialog<TfrmStampaRicevuta>(f, "cmdStampa", [&](TfrmStampaRicevuta* d) { QTest::mouseClick(d->btnStampa, Qt::LeftButton); });
+        openDialog<TfrmAnteprimaRicevuta>(f, "cmdAnteprima", [&](TfrmAnteprimaRicevuta* d) {
             QTest::mouseClick(d->btnStampa, Qt::LeftButton);
             QVERIFY(!d->isVisible());   // closed when the preview window closes
         });
@@ -326,7 +261,7 @@ private slots:
         if (!logo.isEmpty()) f.env.writeFile(QStringLiteral("Logo.bmp"), logo);
         QVERIFY(f.show());
         ReportCapture capture;
-        open<TfrmStampaRicevuta>(f, "cmdStampa", [&](TfrmStampaRicevuta* d) {
+        openDialog<TfrmStampaRicevuta>(f, "cmdStampa", [&](TfrmStampaRicevuta* d) {
             QCOMPARE(d->imgTemp->pixmap().size(), QSize(297, 184));
             QCOMPARE(d->imgLogo->pixmap().size(), printed);
             QTest::mouseClick(d->btnStampa, Qt::LeftButton);
