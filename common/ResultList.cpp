@@ -1,8 +1,10 @@
 #include "common/ResultList.h"
+#include "common/Cp1252.h"
 #include "common/FieldCoding.h"
 #include "common/Text.h"
 
 #include <QFontMetrics>
+#include <QSignalBlocker>
 #include <QListWidget>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -70,6 +72,7 @@ ListLine& ListLine::last(const QString& value)
 
 LineFormat::LineFormat(const RecordLayout& layout, const QList<ListColumn>& columns)
 {
+    Q_ASSERT(columns.size() <= MaxColumns);
     for (const ListColumn& c : columns) {
         const int index = layout.indexOf(c.field);
         Q_ASSERT_X(index >= 0, "LineFormat", qPrintable(c.field));
@@ -79,17 +82,39 @@ LineFormat::LineFormat(const RecordLayout& layout, const QList<ListColumn>& colu
 
 QString LineFormat::line(const char* record) const
 {
-    ListLine l;
+    // Lists of 100,000 lines: each line is written once into a string of its final length,
+    // straight from the field bytes. Bytes 0x00-0x20 are exactly the characters that trimming
+    // removes, and one byte is one character.
+    struct Range {
+        const unsigned char* bytes;
+        int size;
+    };
+    Range ranges[MaxColumns];
+    qsizetype length = 0;
     for (qsizetype i = 0; i < cols.size(); ++i) {
         const Column& c = cols[i];
-        l.text(c.prefix);
-        const QString value = decodeField(record + c.offset, c.capacity);
-        if (i + 1 < cols.size())
-            l.column(value, c.width);
-        else
-            l.last(value);
+        const char* field = record + c.offset;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(field + 1);
+        int begin = 0, end = qMin(int(static_cast<unsigned char>(field[0])), c.capacity);
+        while (begin < end && bytes[begin] <= 32) ++begin;
+        while (end > begin && bytes[end - 1] <= 32) --end;
+        const bool last = i + 1 == cols.size();
+        ranges[i] = {bytes + begin, last ? end - begin : qMin(end - begin, c.width)};
+        length += c.prefix.size() + (last ? ranges[i].size : c.width);
     }
-    return l.str();
+    QString out(length, Qt::Uninitialized);
+    QChar* d = out.data();
+    for (qsizetype i = 0; i < cols.size(); ++i) {
+        const Column& c = cols[i];
+        d = std::copy(c.prefix.cbegin(), c.prefix.cend(), d);
+        for (int k = 0; k < ranges[i].size; ++k) {
+            const unsigned char b = ranges[i].bytes[k];
+            *d++ = (b < 0x80 || b >= 0xA0) ? QChar(char16_t(b))
+                                           : fromCp1252(QByteArrayView(reinterpret_cast<const char*>(&b), 1)).at(0);
+        }
+        if (i + 1 < cols.size()) d = std::fill_n(d, c.width - ranges[i].size, QLatin1Char(' '));
+    }
+    return out;
 }
 
 int CompareListText(QStringView a, QStringView b)
@@ -135,18 +160,15 @@ void ResultList::clear()
 void ResultList::add(const QList<ListEntry>& entries)
 {
     if (entries.isEmpty()) return;
-    if (order == Order::Insertion) {
-        for (const ListEntry& e : entries) lst->addItem(makeItem(e));
-        return;
-    }
-    if (lst->count() == 0) {
-        // A fresh fill: order the lines once (equal lines keep their archive order), then append.
-        QList<const ListEntry*> sorted;
-        sorted.reserve(entries.size());
-        for (const ListEntry& e : entries) sorted.append(&e);
-        std::stable_sort(sorted.begin(), sorted.end(),
-                         [](const ListEntry* x, const ListEntry* y) { return ListTextLess(x->line, y->line); });
-        for (const ListEntry* e : sorted) lst->addItem(makeItem(*e));
+    if (order == Order::Insertion || lst->count() == 0) {
+        QList<const ListEntry*> ordered;
+        ordered.reserve(entries.size());
+        for (const ListEntry& e : entries) ordered.append(&e);
+        // A sorted list being filled: order the lines once; equal lines keep their archive order.
+        if (order == Order::Sorted)
+            std::stable_sort(ordered.begin(), ordered.end(),
+                             [](const ListEntry* x, const ListEntry* y) { return ListTextLess(x->line, y->line); });
+        appendAll(ordered);
         return;
     }
     for (const ListEntry& e : entries) {
@@ -158,6 +180,20 @@ void ResultList::add(const QList<ListEntry>& entries)
         }
         lst->insertItem(lo, makeItem(e));
     }
+}
+
+void ResultList::appendAll(const QList<const ListEntry*>& entries)
+{
+    // One insertion for all the lines, so the list lays itself out once.
+    const int first = lst->count();
+    QStringList texts;
+    texts.reserve(entries.size());
+    for (const ListEntry* e : entries) texts.append(e->line);
+    lst->addItems(texts);
+    // The positions are not shown: the view need not hear of them.
+    const QSignalBlocker quiet(lst->model());
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        lst->item(first + int(i))->setData(PositionRole, entries[i]->position);
 }
 
 int ResultList::count() const

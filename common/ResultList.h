@@ -39,6 +39,7 @@ struct ListColumn {
 // built straight from the record bytes a scan hands over.
 class LineFormat {
 public:
+    static constexpr int MaxColumns = 16;
     LineFormat(const RecordLayout& layout, const QList<ListColumn>& columns);
     QString line(const char* record) const;
     QString line(const Record& record) const { return line(record.bytes().constData()); }
@@ -90,6 +91,7 @@ public:
     static int position(const QListWidgetItem* item);
 
 private:
+    void appendAll(const QList<const ListEntry*>& entries);
     QListWidget* lst;
     Order order;
 };

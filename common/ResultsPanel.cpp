@@ -55,7 +55,10 @@ ResultsPanel::ResultsPanel(const Setup& setup, QWidget* parent)
     Fields::setReturnNext(txtTrova, btnTrova);
     connect(btnTrova, &QPushButton::clicked, this, &ResultsPanel::btnTrovaClick);
     connect(btnStampa, &QPushButton::clicked, this, &ResultsPanel::btnStampaClick);
-    connect(lstRecords, &QListWidget::itemDoubleClicked, this, &ResultsPanel::lineDoubleClicked);
+    // Queued: the window's handler runs once the list has finished with the mouse event, so it
+    // may close the window and empty the list.
+    connect(lstRecords, &QListWidget::itemDoubleClicked, this, &ResultsPanel::lineDoubleClicked,
+            Qt::QueuedConnection);
 }
 
 void ResultsPanel::reset()

@@ -46,6 +46,7 @@ public:
     void btnStampaClick();
 
 signals:
+    // A line was double-clicked; delivered after the list has finished with the mouse event.
     void lineDoubleClicked();
 
 private:

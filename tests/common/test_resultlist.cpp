@@ -79,6 +79,21 @@ private slots:
         QCOMPARE(short_, QStringLiteral("N. 2       " "          Note: "));
         QCOMPARE(short_.indexOf("Note:"), format.line(record).indexOf("Note:"));
     }
+
+    void recordLineKeepsTheCodePage()
+    {
+        const RecordLayout layout({{"Nome", 20}, {"Importo", 10}});
+        Record record(layout);
+        record.set("Nome", QStringLiteral("Œuvre “Š” àè"));
+        record.set("Importo", QStringLiteral("€ 5"));
+        const LineFormat format(layout, {{"", "Nome", 14}, {" ", "Importo", 0}});
+        QCOMPARE(format.line(record), QStringLiteral("Œuvre “Š” àè   € 5"));
+        // Control characters stored at the ends are trimmed like blanks.
+        QByteArray bytes = record.bytes();
+        bytes[0] = 4;
+        bytes.replace(1, 4, QByteArray("\tab\x01", 4));
+        QCOMPARE(format.line(Record(layout, bytes)), QStringLiteral("ab             € 5"));
+    }
 };
 QUORVANI_TEST(ListLineTest)
 
