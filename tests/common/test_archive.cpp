@@ -81,7 +81,7 @@ private slots:
         QTest::addColumn<QString>("operation");
         QTest::addColumn<int>("position");
         QTest::newRow("read 0") << "read" << 0;
-        QTest::newRow("read past count") << "read" << 3;
+        QTest::newRow("read past count") << "read" << 4;
         QTest::newRow("read the fragment") << "read" << 3;
         QTest::newRow("overwrite 0") << "overwrite" << 0;
         QTest::newRow("overwrite count + 1") << "overwrite" << 3;

@@ -10,11 +10,17 @@
 #include "platform/Messages.h"
 #include "platform/ProgramFolder.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QDir>
+#include <QInputDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -25,6 +31,36 @@ protected:
     void mousePressEvent(QMouseEvent*) override { throw std::runtime_error("Disco pieno."); }
     void keyPressEvent(QKeyEvent*) override { throw 42; }
 };
+
+// Once the next modal window is up, hands it to `act`, which must close it.
+void whenModal(std::function<void(QWidget*)> act)
+{
+    QTimer::singleShot(0, [act = std::move(act)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        QVERIFY(modal);
+        act(modal);
+    });
+}
+
+// What a real message box showed; filled when the box is up, which then gets `press`.
+struct ShownBox {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+};
+
+std::shared_ptr<ShownBox> pressOnNextBox(QMessageBox::StandardButton press)
+{
+    auto shown = std::make_shared<ShownBox>();
+    whenModal([shown, press](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        *shown = {box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+        QVERIFY(box->button(press));
+        box->button(press)->click();
+    });
+    return shown;
+}
 
 } // namespace
 
@@ -223,6 +259,102 @@ private slots:
         // The application goes on: events still arrive.
         QTest::mouseClick(&widget, Qt::LeftButton);
         QCOMPARE(env.messages().size(), 3);
+    }
+
+    // Without a recorder the real boxes appear: the kind decides the icon and the buttons.
+    void realBoxesByKind_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("press");
+        const int okCancel = QMessageBox::Ok | QMessageBox::Cancel;
+        QTest::newRow("notice") << int(Messages::Kind::Notice) << int(QMessageBox::NoIcon) << int(QMessageBox::Ok)
+                                << int(QMessageBox::Ok);
+        QTest::newRow("information") << int(Messages::Kind::Information) << int(QMessageBox::Information) << okCancel
+                                     << int(QMessageBox::Cancel);
+        QTest::newRow("warning") << int(Messages::Kind::Warning) << int(QMessageBox::Warning) << okCancel
+                                 << int(QMessageBox::Ok);
+        QTest::newRow("error") << int(Messages::Kind::Error) << int(QMessageBox::Critical) << okCancel
+                               << int(QMessageBox::Cancel);
+    }
+    void realBoxesByKind()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, icon);
+        QFETCH(int, buttons);
+        QFETCH(int, press);
+        const QString text = QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi.");
+        const auto shown = pressOnNextBox(QMessageBox::StandardButton(press));
+        switch (Messages::Kind(kind)) {
+        case Messages::Kind::Notice: Messages::notice(text); break;
+        case Messages::Kind::Information: Messages::information(text); break;
+        case Messages::Kind::Warning: Messages::warning(text); break;
+        default: Messages::error(text); break;
+        }
+        QCOMPARE(shown->text, text);
+        QCOMPARE(shown->title, QStringLiteral("Quorvani"));
+        QCOMPARE(int(shown->icon), icon);
+        QCOMPARE(int(shown->buttons), buttons);
+    }
+
+    void realConfirmationIsYesOrNo_data()
+    {
+        QTest::addColumn<int>("press");
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("yes") << int(QMessageBox::Yes) << true;
+        QTest::newRow("no") << int(QMessageBox::No) << false;
+    }
+    void realConfirmationIsYesOrNo()
+    {
+        QFETCH(int, press);
+        QFETCH(bool, answer);
+        const auto shown = pressOnNextBox(QMessageBox::StandardButton(press));
+        QCOMPARE(Messages::confirm(QStringLiteral("Esportare l'archivio?")), answer);
+        QCOMPARE(shown->text, QStringLiteral("Esportare l'archivio?"));
+        QCOMPARE(int(shown->buttons), int(QMessageBox::Yes | QMessageBox::No));
+    }
+
+    void realInputBox_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("OK gives the text") << true;
+        QTest::newRow("Cancel gives nothing") << false;
+    }
+    void realInputBox()
+    {
+        QFETCH(bool, accept);
+        QString title, label, proposed;
+        whenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QInputDialog*>(modal);
+            QVERIFY(dialog);
+            title = dialog->windowTitle();
+            label = dialog->labelText();
+            proposed = dialog->textValue();
+            dialog->setTextValue(QStringLiteral("3"));
+            if (accept) dialog->accept(); else dialog->reject();
+        });
+        const std::optional<QString> value =
+            Messages::input(QStringLiteral("Stampa"), QStringLiteral("Numero di copie:"), QStringLiteral("1"));
+        QCOMPARE(title, QStringLiteral("Stampa"));
+        QCOMPARE(label, QStringLiteral("Numero di copie:"));
+        QCOMPARE(proposed, QStringLiteral("1"));
+        QCOMPARE(value, accept ? std::optional<QString>(QStringLiteral("3")) : std::optional<QString>());
+    }
+
+    void mostraDialogoWithoutAHandlerRunsTheModalLoop()
+    {
+        TestEnvironment env;
+        auto* dialog = new QDialog;
+        QPointer<QDialog> watch(dialog);
+        bool modalWhileShown = false;
+        whenModal([&](QWidget* modal) {
+            modalWhileShown = modal == dialog;
+            dialog->accept();
+        });
+        MostraDialogo(dialog);
+        QVERIFY(modalWhileShown);
+        QVERIFY(watch.isNull());   // deleted after it closed
     }
 
     void guardedReportsAndGoesOn()

@@ -62,12 +62,16 @@ private slots:
 
     void emptyRecordWithFlagOff()
     {
-        Record record(TSchedaRicevuta::layout());
+        // Every field written over old bytes, as a save writes each one: empty or blank texts store L = 0.
+        const RecordLayout& layout = TSchedaRicevuta::layout();
+        Record record(layout, QByteArray(layout.size(), '\x7F'));
+        for (int i = 0; i < layout.fieldCount() - 1; ++i) record.set(i, i % 2 ? QString() : QStringLiteral("  \t "));
         record.set("Saldata", encodeFlagText(false));
         const QByteArray& bytes = record.bytes();
-        const RecordLayout& layout = record.layout();
         for (int i = 0; i < layout.fieldCount() - 1; ++i) QCOMPARE(int(bytes[layout.offset(i)]), 0);
-        QCOMPARE(bytes.mid(2979), QByteArray("\x02" "No"));
+        QCOMPARE(bytes.mid(2979), QByteArray("\x02\x4E\x6F"));
+        record.set("Saldata", encodeFlagText(true));
+        QCOMPARE(bytes.mid(2979), QByteArray("\x02\x53\xEC"));
     }
 
     void valuesAsStored_data()
