@@ -48,9 +48,9 @@ const QString Provinces = QStringLiteral(
     "TP TR TS TV UD VA VB VC VE VI VR VT VV");
 
 // Sizes of the fixed-width parts of the layout, in pixels.
-constexpr int ProvinceWidth = 76;
-constexpr int PostcodeWidth = 86;
-constexpr int AmountWidth = 112;
+constexpr int ProvinceWidth = 64;
+constexpr int PostcodeWidth = 80;
+constexpr int AmountWidth = 130;   // ten characters in the edit font
 constexpr int DaysWidth = 56;
 constexpr int SmallButton = 28;
 constexpr int ArrowButton = 34;
@@ -233,21 +233,25 @@ void TfrmRicevute::buildLayout()
         *c.member = b;
         barLayout->addWidget(b);
         if (b == cmdIndietro) barLayout->addWidget(lblPosizione);
-        // Groups of related commands are set apart.
-        if (b == cmdSalva || b == cmdImporta || b == cmdPDF || b == cmdUltimo || b == cmdRiepAnnuale)
+        // Groups of related commands are set apart, and spread over the width of the bar.
+        if (b == cmdSalva || b == cmdImporta || b == cmdPDF || b == cmdUltimo || b == cmdRiepAnnuale) {
             barLayout->addSpacing(10);
+            barLayout->addStretch(1);
+        }
     }
-    barLayout->addStretch(1);
     root->addWidget(bar);
 
+    // The rows of a block share out its height evenly; a block with fewer rows than `rowsHigh` keeps
+    // the same pitch and leaves the rest empty below, so its rows line up with the issuer's.
     using Rows = QList<std::pair<QString, QWidget*>>;
-    auto addRows = [&caption](QGridLayout* grid, int first, const Rows& rows) {
+    auto addRows = [&caption](QGridLayout* grid, int first, const Rows& rows, int rowsHigh = 0) {
         int r = first;
         for (const auto& [text, widget] : rows) {
             grid->addWidget(caption(text), r, 0, Qt::AlignRight | Qt::AlignVCenter);
-            grid->addWidget(widget, r++, 1);
+            grid->setRowStretch(r, 1);
+            grid->addWidget(widget, r++, 1, Qt::AlignVCenter);
         }
-        grid->setRowStretch(r, 1);
+        if (rowsHigh > rows.size()) grid->setRowStretch(r, int(rowsHigh - rows.size()));
     };
     // The address part that the issuer and the guest blocks share ("Ditta" or "Cliente").
     auto address = [&](const QString& who, QLineEdit*& via, QLineEdit*& cap, QLineEdit*& citta, QComboBox*& prov,
@@ -263,8 +267,9 @@ void TfrmRicevute::buildLayout()
         cap->setFixedWidth(PostcodeWidth);
         return Rows{
             {QStringLiteral("Via e numero civico:"), framed(via)},
-            {QStringLiteral("CAP:"), row({framed(cap), caption(QStringLiteral("Città:")), framed(citta),
-                                         caption(QStringLiteral("Prov.")), framed(prov)}, 2)},
+            // The town has a row of its own, wide enough for long names, with its province beside it.
+            {QStringLiteral("CAP:"), row({framed(cap), new QWidget}, 1)},
+            {QStringLiteral("Città:"), row({framed(citta), caption(QStringLiteral("Prov.")), framed(prov)})},
             {QStringLiteral("Partita IVA:"), row({framed(iva), btnIva})},
             {QStringLiteral("Codice fiscale:"), row({framed(codFisc), btnCodFisc})},
         };
@@ -293,13 +298,19 @@ void TfrmRicevute::buildLayout()
         panCliente = panel;
         txtCliente = edit(QStringLiteral("txtCliente"));
         impCliente = small(QStringLiteral("impCliente"), P::Guest);
-        grid->addWidget(caption(QStringLiteral("Cognome e nome o ragione sociale Cliente:")), 1, 0, 1, 2);
-        grid->addWidget(row({framed(txtCliente), impCliente}), 2, 0, 1, 2);
+        auto* name = new QWidget;
+        auto* nameLayout = new QVBoxLayout(name);
+        nameLayout->setContentsMargins(0, 0, 0, 0);
+        nameLayout->setSpacing(0);
+        nameLayout->addWidget(caption(QStringLiteral("Cognome e nome o ragione sociale Cliente:")));
+        nameLayout->addWidget(row({framed(txtCliente), impCliente}));
+        grid->addWidget(name, 1, 0, 1, 2, Qt::AlignVCenter);
+        grid->setRowStretch(1, 1);
         Rows rows = address(QStringLiteral("Cliente"), txtViaCliente, txtCapCliente, txtCittaCliente, txtProvCliente,
                             txtIvaCliente, txtCodFiscCliente, btnIvaCliente, btnCodFiscCliente);
         txtNote = edit(QStringLiteral("txtNote"));
         rows += Rows{{QStringLiteral("Note:"), framed(txtNote)}};
-        addRows(grid, 3, rows);
+        addRows(grid, 2, rows);
     }
 
     // Receipt block.
@@ -321,16 +332,17 @@ void TfrmRicevute::buildLayout()
             {QStringLiteral("Camera n."), row({framed(txtCamera), noButton()})},
             {QStringLiteral("Data arrivo:"), row({framed(txtArrivo), impArrivo})},
             {QStringLiteral("Data partenza:"), row({framed(txtPartenza), impPartenza})},
-        });
+        }, 8);
     }
 
     auto* blocks = new QHBoxLayout;
     blocks->setSpacing(8);
-    blocks->addWidget(panDitta, 10);
-    blocks->addWidget(panCliente, 11);
+    blocks->addWidget(panDitta, 12);
+    blocks->addWidget(panCliente, 10);
     blocks->addWidget(panNumRicevuta, 7);
-    root->addLayout(blocks);
-    root->addStretch(1);   // a tall screen spreads the sections instead of leaving a gap below
+    // A taller screen gives the blocks and the lines more room between their rows, in proportion
+    // to their heights, instead of empty bands between the sections.
+    root->addLayout(blocks, 5);
 
     // Lines: three pages of ten, each in two columns of five.
     PictureButton** arrows[Pages][2] = {
@@ -372,9 +384,10 @@ void TfrmRicevute::buildLayout()
             auto* grid = new QGridLayout;
             grid->setHorizontalSpacing(4);
             grid->setVerticalSpacing(0);
-            grid->addWidget(caption(QStringLiteral("Descrizione:")), 0, 1);
-            grid->addWidget(caption(QStringLiteral("Importo:")), 0, 2);
+            grid->addWidget(caption(QStringLiteral("Descrizione:")), 0, 1, Qt::AlignBottom);
+            grid->addWidget(caption(QStringLiteral("Importo:")), 0, 2, Qt::AlignBottom);
             for (int r = 0; r < 5; ++r) {
+                grid->setRowStretch(r + 1, 1);
                 const int k = p * LinesPerPage + c * 5 + r;   // 0-based line index
                 const QString n = two(k + 1);
                 auto* number = new QLabel(QString::number(k + 1) + QLatin1Char('.'));
@@ -384,20 +397,21 @@ void TfrmRicevute::buildLayout()
                 txtPrezzo[k]->setFixedWidth(AmountWidth);
                 impMag[k] = small(QStringLiteral("impMag") + n, P::PriceList);
                 grid->addWidget(number, r + 1, 0, Qt::AlignRight | Qt::AlignVCenter);
-                grid->addWidget(framed(txtDesc[k]), r + 1, 1);
-                grid->addWidget(framed(txtPrezzo[k]), r + 1, 2);
-                grid->addWidget(impMag[k], r + 1, 3);
+                grid->addWidget(framed(txtDesc[k]), r + 1, 1, Qt::AlignVCenter);
+                grid->addWidget(framed(txtPrezzo[k]), r + 1, 2, Qt::AlignVCenter);
+                grid->addWidget(impMag[k], r + 1, 3, Qt::AlignVCenter);
             }
             grid->setColumnStretch(1, 1);
             columns->addLayout(grid, 1);
         }
-        v->addLayout(columns);
+        v->addLayout(columns, 1);
         pages->addWidget(page);
+        // Only page 1 from the start, so the window never asks for the height of three pages.
+        page->setVisible(p == 0);
     }
     imgIndietro_A->setClickable(false);
     imgAvanti_C->setClickable(false);
-    root->addLayout(pages);
-    root->addStretch(1);
+    root->addLayout(pages, 4);
 
     // Totals bar: each caption above its value.
     auto* totals = new QFrame;
@@ -448,7 +462,6 @@ void TfrmRicevute::buildLayout()
     root->addWidget(totals);
 
     // Status text, at the bottom of the window.
-    root->addStretch(1);
     panInfo = new QLabel(ReadyText);
     panInfo->setObjectName(QStringLiteral("panInfo"));
     EditorLook::setRole(panInfo, "status");

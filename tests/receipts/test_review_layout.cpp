@@ -1,0 +1,109 @@
+// The receipt editor on the screens it is used on: the sections follow one another without empty
+// bands, the window fits a 1366x768 screen, and the fields hold their longest usual texts.
+#include "EditorFixture.h"
+#include "support/TestRegistry.h"
+
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTest>
+
+namespace {
+
+// The rectangle of a control in the window's coordinates.
+QRect area(const QWidget* window, const QWidget* control)
+{
+    return QRect(control->mapTo(window, QPoint(0, 0)), control->size());
+}
+
+} // namespace
+
+class EditorLayoutTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Only one page of lines counts for the window's size, from its creation on: a maximised
+    // window is never asked to be taller than a small laptop screen.
+    void fitsASmallScreen()
+    {
+        EditorFixture f;
+        const QSize least = f.editor->minimumSizeHint();
+        QVERIFY2(least.height() <= 768 - 40, qPrintable(QString::number(least.height())));
+        QVERIFY2(least.width() <= 1366, qPrintable(QString::number(least.width())));
+    }
+
+    void sections_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1600x1000") << QSize(1600, 1000);
+        QTest::newRow("1366x768 with a title bar") << QSize(1366, 738);
+    }
+    // The command bar, the blocks, the lines, the totals and the status text follow one another
+    // closely and the status text ends at the bottom: the height goes to the rows, not between.
+    void sections()
+    {
+        QFETCH(QSize, size);
+        EditorFixture f;
+        f.editor->setWindowState(Qt::WindowNoState);
+        f.editor->resize(size);
+        QVERIFY(f.show());
+        QCOMPARE(f.editor->size(), size);
+        QWidget* window = f.editor.get();
+        const QList<QWidget*> sections = {f.control("shpComandi"), f.editor->panDitta, f.editor->grpPage[0],
+                                          f.control("panTotali"), f.editor->panInfo};
+        for (qsizetype i = 1; i < sections.size(); ++i) {
+            const int gap = area(window, sections[i]).top() - area(window, sections[i - 1]).bottom();
+            QVERIFY2(gap > 0 && gap <= 12, qPrintable(sections[i]->objectName() + " " + QString::number(gap)));
+        }
+        QVERIFY(window->height() - area(window, f.editor->panInfo).bottom() <= 12);
+        // The three blocks share one height; the issuer's and the receipt's rows line up.
+        QCOMPARE(f.editor->panCliente->height(), f.editor->panDitta->height());
+        QCOMPARE(f.editor->panNumRicevuta->height(), f.editor->panDitta->height());
+        QCOMPARE(area(window, f.editor->txtNumRic).top(), area(window, f.editor->txtDitta).top());
+        QCOMPARE(area(window, f.editor->txtPartenza).top(), area(window, f.editor->txtIvaDitta).top());
+        // The lines keep their columns and a steady pitch.
+        const int pitch = area(window, f.editor->txtDesc[1]).top() - area(window, f.editor->txtDesc[0]).top();
+        QVERIFY(pitch >= f.editor->txtDesc[0]->height());
+        QCOMPARE(area(window, f.editor->txtDesc[4]).top() - area(window, f.editor->txtDesc[3]).top(), pitch);
+        QCOMPARE(area(window, f.editor->txtDesc[5]).top(), area(window, f.editor->txtDesc[0]).top());
+    }
+
+    // Amount fields show their ten characters whole; the dates and the number fit their fields.
+    void fieldsHoldTheirTexts_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("line amount") << "txtPrezzo07" << "1234567,50";
+        QTest::newRow("advances") << "txtAcconti" << "1234567,50";
+        QTest::newRow("daily tax") << "txtTassa" << "12345,5000";
+        QTest::newRow("days") << "txtGiorni" << "365";
+        QTest::newRow("issue date") << "txtData" << "10/12/2026";
+        QTest::newRow("number with year") << "txtNumRic" << "1234/2026";
+        QTest::newRow("departure") << "txtPartenza" << "10/12/2026";
+        QTest::newRow("issuer postcode") << "txtCapDitta" << "00100";
+        QTest::newRow("guest province") << "txtProvCliente" << "MI";
+    }
+    void fieldsHoldTheirTexts()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        EditorFixture f;
+        f.editor->setWindowState(Qt::WindowNoState);
+        f.editor->resize(1366, 738);
+        QVERIFY(f.show());
+        QWidget* control = f.control(field);
+        auto* edit = qobject_cast<QLineEdit*>(control);
+        if (!edit) edit = control->findChild<QLineEdit*>();
+        QVERIFY(edit);
+        edit->setText(text);
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        // A line edit keeps two pixels of its own on each side of the text.
+        const int inside = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width() - 4;
+        QVERIFY2(edit->fontMetrics().horizontalAdvance(text) <= inside,
+                 qPrintable(QStringLiteral("%1 needs %2, has %3").arg(field).arg(edit->fontMetrics().horizontalAdvance(text)).arg(inside)));
+    }
+};
+
+QUORVANI_TEST(EditorLayoutTest)
+#include "test_review_layout.moc"
