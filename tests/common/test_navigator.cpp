@@ -4,6 +4,7 @@
 #include "common/FieldCoding.h"
 #include "common/RecordNavigator.h"
 #include "common/ScreenMapping.h"
+#include "FileSizeLimit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -242,6 +243,25 @@ private slots:
         w.lblPosizione->setText("5");
         QVERIFY(!w.navigator.save());
         QCOMPARE(env->messages().last().kind, Messages::Kind::Warning);
+        QCOMPARE(env->readFile("Carte.pro"), threeCards());
+    }
+
+    void saveThatCannotBeWrittenIsReportedAsAFailure()
+    {
+        // The disk fills part-way through the new card: no success, no position, whole cards only.
+        env->writeFile("Carte.pro", threeCards() + "fr");
+        CardWindow w(env->path("Carte.pro"), {});
+        w.txtNome->setText("Verdi");
+        bool saved = true;
+        {
+            const FileSizeLimit limit(3 * 24 + 10);
+            saved = w.navigator.save();
+        }
+        QVERIFY(!saved);
+        QCOMPARE(w.lblPosizione->text(), QString());
+        QCOMPARE(env->messages().size(), 1);
+        QCOMPARE(env->messages().last().kind, Messages::Kind::Warning);
+        QVERIFY(env->messages().last().text.startsWith("Attenzione: il sistema non permette di accedere all'archivio."));
         QCOMPARE(env->readFile("Carte.pro"), threeCards());
     }
 
