@@ -3,6 +3,7 @@
 #include "shell/Look.h"
 #include "shell/Misc.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -61,6 +62,12 @@ void LinkDialog::showEvent(QShowEvent* event)
 {
     pictures.drawOnce();
     QDialog::showEvent(event);
+}
+
+void LinkDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) return;
+    QDialog::keyPressEvent(event);
 }
 
 void LinkDialog::btnChiudiClick()

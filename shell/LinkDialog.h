@@ -45,6 +45,8 @@ protected:
     // The picture beside the link runs the link's three handlers.
     void attachLinkPicture(PictureButton* picture);
     void showEvent(QShowEvent* event) override;
+    // Only the window's own commands close it: Escape does not.
+    void keyPressEvent(QKeyEvent* event) override;
 
     LazyPictures pictures;
 

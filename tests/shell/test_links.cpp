@@ -9,6 +9,7 @@
 #include "support/TestRegistry.h"
 
 #include <QDir>
+#include <QPushButton>
 #include <QTest>
 #include <QUrlQuery>
 #include <memory>
@@ -82,6 +83,27 @@ private slots:
         QTest::mouseRelease(target, Qt::LeftButton, {}, QPoint(-5, -5));
         QCOMPARE(Look::textColour(window->lnkWeb), darkBlue);
         QCOMPARE(opened.size(), 1);
+    }
+
+    void onlyChiudiCloses_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("help") << "help";
+        QTest::newRow("information") << "information";
+        QTest::newRow("credits") << "credits";
+    }
+
+    void onlyChiudiCloses()
+    {
+        QFETCH(QString, kind);
+        auto window = makeWindow(kind);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        QVERIFY(window->isVisible());
+        QTest::mouseClick(window->btnChiudi, Qt::LeftButton);
+        QVERIFY(!window->isVisible());
+        QVERIFY(opened.isEmpty());
     }
 
     void helpOpensTheManualOfTheProgramFolder()
