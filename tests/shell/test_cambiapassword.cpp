@@ -1,4 +1,5 @@
 #include "ShellWindows.h"
+#include "common/FileSizeLimit.h"
 #include "shell/Crypt.h"
 #include "support/TestRegistry.h"
 
@@ -116,6 +117,9 @@ private slots:
         QTest::newRow("letters folded") << "Segreta" << "Segreta" << "SEGRETA" << "segreta";
         QTest::newRow("blanks trimmed") << "  segreta " << "segreta" << "SEGRETA" << "SEGRETA";
         QTest::newRow("accented kept") << "caffè" << "caffè" << "CAFFè" << "Caffè";
+        QString longPassword;
+        for (int i = 0; i < 300; ++i) longPassword += QChar(char16_t(u'a' + i % 26));
+        QTest::newRow("300 characters") << longPassword << longPassword << longPassword.toUpper() << longPassword;
     }
 
     void success()
@@ -179,6 +183,22 @@ private slots:
         QCOMPARE(env->messages().last().text, changeFailure);
         QVERIFY(frmCambiaPassword->isVisible());
         if (!folder) QCOMPARE(env->readFile(PasswordFile::fileName), before);
+    }
+
+    void writeFailureKeepsTheStoredPassword()
+    {
+        fill(QStringLiteral("parolainiziale"), QStringLiteral("nuova"), QStringLiteral("nuova"));
+        {
+            const FileSizeLimit limit(8);   // the new file cannot be written whole
+            QTest::mouseClick(frmCambiaPassword->cmdOK, Qt::LeftButton);
+        }
+        QCOMPARE(env->messages().size(), 1);
+        QCOMPARE(env->messages().last().kind, Messages::Kind::Notice);
+        QCOMPARE(env->messages().last().text, changeFailure);
+        QVERIFY(frmCambiaPassword->isVisible());
+        QVERIFY(!frmPassword->isVisible());
+        QCOMPARE(env->readFile(PasswordFile::fileName), initialBytes);
+        QCOMPARE(QDir(env->folder()).entryList(QDir::Files), QStringList{PasswordFile::fileName});
     }
 
     void missingFileRefusesTheOldPasswordAndCreatesNothing()
