@@ -84,9 +84,10 @@ const QStringList& overviewParagraphs()
         QStringLiteral("Come richiesto dall'Agenzia delle Entrate, ogni ricevuta riporta un numero progressivo che "
                        "la identifica in modo univoco: la numerazione può essere soltanto progressiva oppure "
                        "riportare anche l'anno di emissione, a scelta dell'utente."),
-        QStringLiteral("Sulla ricevuta possono comparire sia la partita IVA, per le aziende, sia il codice "
-                       "fiscale, per i privati; la ricevuta stampata riporta in calce l'informativa sul "
-                       "trattamento dei dati personali (D.Lgs. 196/2003)."),
+        QStringLiteral("Per il Cliente va indicata la partita IVA, se si tratta di un'azienda, oppure il codice "
+                       "fiscale, se si tratta di un privato, e la ricevuta può riportarli entrambi; la ricevuta "
+                       "stampata riporta in calce l'informativa sul trattamento dei dati personali "
+                       "(D.Lgs. 196/2003)."),
         QStringLiteral("La casella Saldata indica che il Cliente ha pagato la ricevuta; un apposito pulsante "
                        "elenca tutte le ricevute in attesa di pagamento."),
         QStringLiteral("La funzione Trova elenca le ricevute che soddisfano più criteri contemporaneamente, ad "

@@ -180,6 +180,27 @@ private slots:
         QVERIFY(topic.paragraphs[28].contains(QStringLiteral("parolainiziale")));
     }
 
+    // A few things that particular paragraphs must tell (1-based numbers).
+    void paragraphTells_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("import with or without the account") << 15 << QStringList{"freccia obliqua", "nome del Cliente"};
+        QTest::newRow("four decimals, total to the cent") << 17 << QStringList{"quattro decimali", "centesimo"};
+        QTest::newRow("VAT number or fiscal code required, both printed")
+            << 21 << QStringList{"va indicata la partita IVA", "codice fiscale", "entrambi", "D.Lgs. 196/2003"};
+        QTest::newRow("summaries M, T and A") << 23 << QStringList{"M, T e A"};
+        QTest::newRow("initial password") << 29 << QStringList{"parolainiziale", "senza virgolette"};
+    }
+
+    void paragraphTells()
+    {
+        QFETCH(int, number);
+        QFETCH(QStringList, words);
+        const QString paragraph = startScreenHelpTopic().paragraphs.at(number - 1);
+        for (const QString& word : words) QVERIFY2(paragraph.contains(word), qPrintable(word));
+    }
+
     void receiptsTopicIsParagraphs15To24()
     {
         const HelpTopic receipts = receiptsHelpTopic();
