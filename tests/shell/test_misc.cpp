@@ -87,6 +87,27 @@ private slots:
         QVERIFY(!QFile::exists(env.path("pwned")));
         QVERIFY(!QFile::exists(QDir::current().filePath("pwned")));
     }
+
+    // A typed mail address reaches the mail program as the address it is, whatever it holds.
+    void mailAddressWithShellCharactersIsOnlyAnAddress_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("double quote") << "a\" ; touch pwned ; \"b@example.it";
+        QTest::newRow("backquote") << "`touch pwned`@example.it";
+        QTest::newRow("command substitution") << "$(touch pwned)@example.it";
+    }
+
+    void mailAddressWithShellCharactersIsOnlyAnAddress()
+    {
+        QFETCH(QString, address);
+        TestEnvironment env;
+        TMisc::Open(QStringLiteral("\"mailto:") + address + QLatin1Char('"'));
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.first().scheme(), QStringLiteral("mailto"));
+        QCOMPARE(opened.first().path(QUrl::FullyDecoded), address);
+        QVERIFY(!QFile::exists(env.path("pwned")));
+        QVERIFY(!QFile::exists(QDir::current().filePath("pwned")));
+    }
 };
 
 QUORVANI_TEST(MiscOpenTest)
