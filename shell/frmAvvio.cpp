@@ -79,7 +79,8 @@ TfrmAvvio::TfrmAvvio(QWidget* parent) : QWidget(parent, Qt::Window)
     using Artwork::Glyph;
     setObjectName(QStringLiteral("frmAvvio"));
     setWindowTitle(QStringLiteral(" Quorvani"));
-    setMinimumSize(800, 600);
+    // Never smaller than its pictures: restoring and shrinking the window must not cut any off.
+    setMinimumSize(panelWidth, panelHeight);
     setWindowState(Qt::WindowMaximized);
 
     shpSfondo = new Background(this);

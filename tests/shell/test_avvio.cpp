@@ -57,6 +57,19 @@ private slots:
         QVERIFY(frmAvvio->imgEsci->isClickable());
     }
 
+    void atItsSmallestEveryPictureIsWhole()
+    {
+        frmAvvio->showNormal();
+        frmAvvio->resize(1, 1);
+        QCOMPARE(frmAvvio->size(), frmAvvio->minimumSize());
+        const QList<PictureButton*> pictures = frmAvvio->findChildren<PictureButton*>();
+        QCOMPARE(pictures.size(), 17);
+        for (PictureButton* picture : pictures) {
+            const QRect area(picture->mapTo(frmAvvio, QPoint(0, 0)), picture->size());
+            QVERIFY2(frmAvvio->rect().contains(area), qPrintable(picture->objectName()));
+        }
+    }
+
     void dialogs_data()
     {
         QTest::addColumn<QString>("picture");
