@@ -595,6 +595,18 @@ void TfrmRicevute::attachBehaviours()
     for (const char* title : {"imgTitolo_A", "imgTitolo_B", "imgTitolo_C"})
         clearing << findChild<QWidget*>(QString::fromLatin1(title));
     for (QWidget* area : clearing) Fields::clearsHint(area, panInfo);
+    // Captions are part of the background they stand on, and so are the rows that hold a block's
+    // fields and buttons side by side.
+    for (QLabel* label : findChildren<QLabel*>()) {
+        const QString role = label->property("role").toString();
+        if (role == QLatin1String("caption") || role == QLatin1String("panelTitle") || role == QLatin1String("lineNumber"))
+            label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    for (QWidget* panel : {panDitta, panCliente, panNumRicevuta})
+        for (QWidget* holder : panel->findChildren<QWidget*>())
+            if (holder->metaObject() == &QWidget::staticMetaObject && !dynamic_cast<FieldFrame*>(holder)
+                && holder->window() == this)
+                Fields::clearsHint(holder, panInfo);
 }
 
 // ---------------------------------------------------------------------------------------------

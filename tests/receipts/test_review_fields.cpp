@@ -1,0 +1,73 @@
+// The receipt editor's fields under review: the status text as the pointer really moves, the
+// province boxes' typing, and the numbering window's look.
+#include "EditorFixture.h"
+#include "platform/PictureButton.h"
+#include "support/TestRegistry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+// The caption label of a block with the given text.
+QLabel* captionOf(QWidget* panel, const QString& text)
+{
+    for (QLabel* label : panel->findChildren<QLabel*>())
+        if (label->text() == text) return label;
+    return nullptr;
+}
+
+// Moves the pointer to the middle of `target` as a user would.
+void pointAt(QWidget* window, QWidget* target)
+{
+    QTest::mouseMove(window, target->mapTo(window, target->rect().center()));
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class EditorReviewFieldsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void hintsAsThePointerMoves()
+    {
+        EditorFixture f;
+        f.editor->setWindowState(Qt::WindowNoState);
+        f.editor->resize(1366, 738);
+        QVERIFY(f.show());
+        QWidget* window = f.editor.get();
+        const QString vat = QStringLiteral("Controlla il numero di partita IVA.");
+        pointAt(window, f.editor->btnIvaDitta);
+        QCOMPARE(f.editor->panInfo->text(), vat);
+        pointAt(window, f.editor->txtIvaDitta);
+        QCOMPARE(f.editor->panInfo->text(), vat);
+        pointAt(window, captionOf(f.editor->panDitta, QStringLiteral("Partita IVA:")));
+        QCOMPARE(f.editor->panInfo->text(), QString());
+        // The empty part of a row, right of the postcode.
+        pointAt(window, f.editor->btnCodFiscCliente);
+        QCOMPARE(f.editor->panInfo->text(), QStringLiteral("Controlla il codice fiscale."));
+        const QRect postcode(f.editor->txtCapCliente->mapTo(window, QPoint()), f.editor->txtCapCliente->size());
+        QTest::mouseMove(window, postcode.center() + QPoint(postcode.width() + 60, 0));
+        QCOMPARE(f.editor->panInfo->text(), QString());
+        // A line's number and the heading of the amounts, on the page of lines.
+        pointAt(window, f.editor->impMag[6]);
+        QCOMPARE(f.editor->panInfo->text(), QStringLiteral("Importa i dati dal tariffario dei prodotti e servizi."));
+        pointAt(window, captionOf(f.editor->grpPage[0], QStringLiteral("7.")));
+        QCOMPARE(f.editor->panInfo->text(), QString());
+        pointAt(window, f.editor->cmdCalcola);
+        QCOMPARE(f.editor->panInfo->text(), QStringLiteral("Calcola gli importi totali."));
+        pointAt(window, captionOf(f.control("panTotali"), QStringLiteral("TOTALE:")));
+        QCOMPARE(f.editor->panInfo->text(), QString());
+        // The check box and the fields leave the status text alone.
+        pointAt(window, f.editor->cmdCalcola);
+        pointAt(window, f.editor->chkSaldata);
+        QCOMPARE(f.editor->panInfo->text(), QStringLiteral("Calcola gli importi totali."));
+    }
+};
+
+QUORVANI_TEST(EditorReviewFieldsTest)
+#include "test_review_fields.moc"
