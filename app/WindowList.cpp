@@ -3,6 +3,8 @@
 #include "receipts/frmMenuRicevute.h"
 #include "receipts/frmNumerazione.h"
 #include "receipts/frmRicevute.h"
+#include "receipts/frmSospese.h"
+#include "receipts/frmTrovaRicevute.h"
 #include "reporting/frmAnteprimaRicevuta.h"
 #include "reporting/frmPDF_Ricevuta.h"
 #include "reporting/frmStampaRicevuta.h"
@@ -60,7 +62,7 @@ const QList<WindowClass>& windowClasses()
         // WINDOW(TfrmRiepMensile, frmRiepMensile),           // 30
         // WINDOW(TfrmRiepTrimestrale, frmRiepTrimestrale),   // 31
         // WINDOW(TfrmServizi, frmServizi),                   // 32
-        // WINDOW(TfrmSospese, frmSospese),                   // 33
+        WINDOW(TfrmSospese, frmSospese),                      // 33
         // WINDOW(TfrmSottoscorta, frmSottoscorta),           // 34
         // WINDOW(TfrmStampaClienti, frmStampaClienti),       // 35
         // WINDOW(TfrmStampaConto, frmStampaConto),           // 36
@@ -68,7 +70,7 @@ const QList<WindowClass>& windowClasses()
         // WINDOW(TfrmStampaServizi, frmStampaServizi),       // 38
         // WINDOW(TfrmStatistiche, frmStatistiche),           // 39
         // WINDOW(TfrmTrovaClienti, frmTrovaClienti),         // 40
-        // WINDOW(TfrmTrovaRicevute, frmTrovaRicevute),       // 41
+        WINDOW(TfrmTrovaRicevute, frmTrovaRicevute),          // 41
         // WINDOW(TfrmTrovaSegnalati, frmTrovaSegnalati),     // 42
         // WINDOW(TfrmTrovaServizi, frmTrovaServizi),         // 43
     };

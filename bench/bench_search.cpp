@@ -1,62 +1,119 @@
-// Result lists on 100,000 lines: filling a sorted list and find-next over every line.
+// The receipt search on a year archive of 100,000 receipts: the raw read of the file, the search
+// with one criterion including the filling of the list, and find-next over the 100,000 lines.
+// Goals: the search under 0.5 s and within 3 x the raw read of the same file; find-next under 50 ms.
+#include "common/FieldCoding.h"
 #include "common/FindNext.h"
+#include "common/RecordLayout.h"
 #include "common/ResultList.h"
+#include "platform/ProgramFolder.h"
+#include "receipts/SchedaRicevuta.h"
+#include "receipts/frmRicevute.h"
+#include "receipts/frmTrovaRicevute.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 
-constexpr int Lines = 100000;
+constexpr int Receipts = 100000;
 
-QList<ListEntry> receiptLines()
-{
-    QList<ListEntry> entries;
-    entries.reserve(Lines);
-    for (int i = 1; i <= Lines; ++i) {
-        const QString line = ListLine()
-                                 .text(u"Ric. n. ").column(QString::number(i) + "/2026", 16)
-                                 .text(u"  Data: ").column(QStringLiteral("%1/%2/2026").arg(1 + i % 28, 2, 10, QChar('0')).arg(1 + i % 12, 2, 10, QChar('0')), 10)
-                                 .text(u"  ").column(QStringLiteral("Cliente Numero %1 Cognome Lungo").arg(i * 7919 % Lines), 32)
-                                 .text(u"  C.F. ").column("RSSMRA80A01H501U", 16)
-                                 .text(u"  Da: ").column("01/02/2026", 10)
-                                 .text(u"  A: ").column("05/02/2026", 10)
-                                 .text(u"  Totale: € ").last("1234,50")
-                                 .str();
-        entries.append({line, i});
+struct YearArchive {
+    QTemporaryDir dir;
+    QString path;
+    YearArchive()
+    {
+        path = dir.filePath(QStringLiteral("2026.ric"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write the archive");
+        Record r(TSchedaRicevuta::layout());
+        for (int i = 1; i <= Receipts; ++i) {
+            r.set(QStringLiteral("NumRic"), QString::number(i) + QStringLiteral("/2026"));
+            r.set(QStringLiteral("Data"), QStringLiteral("%1/%2/2026").arg(1 + i % 28, 2, 10, QLatin1Char('0'))
+                                              .arg(1 + i % 12, 2, 10, QLatin1Char('0')));
+            r.set(QStringLiteral("Cliente"), QStringLiteral("Cliente %1 Cognome Piuttosto Lungo").arg(i * 7919 % Receipts));
+            r.set(QStringLiteral("CittaCliente"), i % 10 ? QStringLiteral("Milano") : QStringLiteral("Roma"));
+            r.set(QStringLiteral("CodFiscCliente"), QStringLiteral("RSSMRA80A01H501U"));
+            r.set(QStringLiteral("Arrivo"), QStringLiteral("01/02/2026"));
+            r.set(QStringLiteral("Partenza"), QStringLiteral("05/02/2026"));
+            r.set(QStringLiteral("Note"), QStringLiteral("Soggiorno con colazione, camera vista mare"));
+            for (int k = 1; k <= TSchedaRicevuta::Lines; ++k) {
+                r.set(TSchedaRicevuta::descField(k), QStringLiteral("Pernottamento camera doppia notte %1").arg(k));
+                r.set(TSchedaRicevuta::prezzoField(k), QStringLiteral("85,00"));
+            }
+            r.set(QStringLiteral("TotCorrispettivi"), QStringLiteral("2550,00"));
+            r.set(QStringLiteral("Saldata"), i % 7 ? FlagOn : FlagOff);
+            file.write(r.bytes());
+        }
+        file.close();
     }
-    return entries;
+};
+
+// Made in main, before the first benchmark, and gone before the application object.
+std::unique_ptr<YearArchive> theArchive;
+std::unique_ptr<TfrmRicevute> theEditor;
+
+YearArchive& archive()
+{
+    return *theArchive;
 }
 
-void FillSortedList(benchmark::State& state)
+// The editor the search reads the archive path from.
+TfrmRicevute& editor()
 {
-    const QList<ListEntry> entries = receiptLines();
-    QListWidget list;
-    ResultList result(&list, ResultList::Order::Sorted, 1400);
-    list.show();
+    return *theEditor;
+}
+
+void RawRead(benchmark::State& state)
+{
+    std::unique_ptr<char[]> buffer(new char[1 << 20]);
     for (auto _ : state) {
-        result.clear();
-        result.add(entries);
-        QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(list.count());
+        QFile file(archive().path);
+        if (!file.open(QIODevice::ReadOnly)) state.SkipWithError("cannot read");
+        qint64 total = 0, got;
+        while ((got = file.read(buffer.get(), 1 << 20)) > 0) total += got;
+        benchmark::DoNotOptimize(total);
     }
 }
-BENCHMARK(FillSortedList)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(RawRead)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// Worst case: the text is on no line, so every line is tested once.
+// One criterion, as typed in the window, then "Cerca": scan, lines, sorted list, count line.
+void Search(benchmark::State& state, const char* field, const char* text)
+{
+    qint64 lines = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto search = std::make_unique<TfrmTrovaRicevute>(&editor());
+        search->findChild<QLineEdit*>(QString::fromLatin1(field))->setText(QString::fromUtf8(text));
+        state.ResumeTiming();
+        search->btnCercaClick();
+        lines = search->lstRecords->count();
+        state.PauseTiming();
+        search.reset();
+        state.ResumeTiming();
+    }
+    state.counters["lines"] = double(lines);
+}
+BENCHMARK_CAPTURE(Search, every_receipt_by_year, "txtData", "2026")->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(Search, one_in_ten_by_town, "txtCittaCliente", "roma")->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(Search, a_few_by_name, "txtCliente", "cliente 4242 ")->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// Find-next over every line: a text that no line holds, so each of the 100,000 lines is tested.
 void FindNextOverEveryLine(benchmark::State& state)
 {
-    const QList<ListEntry> entries = receiptLines();
-    QListWidget list;
-    ResultList result(&list, ResultList::Order::Sorted, 1400);
-    result.add(entries);
-    list.show();
+    auto search = std::make_unique<TfrmTrovaRicevute>(&editor());
+    search->btnCercaClick();
     FindNext find;
     for (auto _ : state) {
-        find.run(&list, QStringLiteral("zzz-not-there"));
+        find.run(search->lstRecords, QStringLiteral("zzz-not-there"));
         benchmark::DoNotOptimize(find.rememberedText());
     }
+    state.counters["lines"] = double(search->lstRecords->count());
 }
 BENCHMARK(FindNextOverEveryLine)->Unit(benchmark::kMillisecond);
 
@@ -67,7 +124,15 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    theArchive = std::make_unique<YearArchive>();
+    setProgramFolder(theArchive->dir.path());
+    theEditor = std::make_unique<TfrmRicevute>();
+    frmRicevute = theEditor.get();
+    theEditor->lblFile->setText(theArchive->path);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    frmRicevute = nullptr;
+    theEditor.reset();
+    theArchive.reset();
     return 0;
 }

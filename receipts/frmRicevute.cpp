@@ -18,6 +18,8 @@
 #include "receipts/Settings.h"
 #include "receipts/Totals.h"
 #include "receipts/frmNumerazione.h"
+#include "receipts/frmSospese.h"
+#include "receipts/frmTrovaRicevute.h"
 #include "reporting/frmAnteprimaRicevuta.h"
 #include "reporting/frmPDF_Ricevuta.h"
 #include "reporting/frmStampaRicevuta.h"
@@ -538,6 +540,8 @@ void TfrmRicevute::attachBehaviours()
     connect(cmdStampa, &PictureButton::clicked, this, &TfrmRicevute::cmdStampaClick);
     connect(cmdAnteprima, &PictureButton::clicked, this, &TfrmRicevute::cmdAnteprimaClick);
     connect(cmdPDF, &PictureButton::clicked, this, &TfrmRicevute::cmdPDFClick);
+    connect(cmdTrova, &PictureButton::clicked, this, &TfrmRicevute::cmdTrovaClick);
+    connect(cmdSospese, &PictureButton::clicked, this, &TfrmRicevute::cmdSospeseClick);
     connect(cmdEsci, &PictureButton::clicked, this, &QWidget::close);
     connect(imgAvanti_A, &PictureButton::clicked, this, [this] { showPage(2); });
     connect(imgAvanti_B, &PictureButton::clicked, this, [this] { showPage(3); });
@@ -843,6 +847,18 @@ void TfrmRicevute::cmdAnteprimaClick()
 void TfrmRicevute::cmdPDFClick()
 {
     MostraDialogo(new TfrmPDF_Ricevuta(this));
+}
+
+void TfrmRicevute::cmdTrovaClick()
+{
+    auto* dialog = new TfrmTrovaRicevute(this);
+    dialog->lblMemory->setText(QStringLiteral("ricevute"));
+    MostraDialogo(dialog);
+}
+
+void TfrmRicevute::cmdSospeseClick()
+{
+    MostraDialogo(new TfrmSospese(this));
 }
 
 void TfrmRicevute::btnCancDittaClick()

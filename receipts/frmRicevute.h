@@ -93,6 +93,8 @@ public:
     void cmdStampaClick();
     void cmdAnteprimaClick();
     void cmdPDFClick();
+    void cmdTrovaClick();
+    void cmdSospeseClick();
     void showPage(int page);            // 1..3, focus to the page's first description
     void setToday(QLineEdit* field);    // the three date buttons
 

@@ -1,0 +1,28 @@
+#include "receipts/frmSospese.h"
+#include "common/ArchiveError.h"
+#include "receipts/ReceiptSearch.h"
+
+#include <QLineEdit>
+
+TfrmSospese* frmSospese = nullptr;
+
+TfrmSospese::TfrmSospese(QWidget* parent)
+    : ReceiptListDialog({QStringLiteral("frmSospese"), QStringLiteral(" Riepilogo ricevute non saldate"),
+                         ResultList::Order::Insertion, false, QStringLiteral("Riepilogo ricevute non saldate")},
+                        parent)
+{
+}
+
+void TfrmSospese::FormShow()
+{
+    panContainer->reset();
+    panContainer->list().clear();
+    QList<ListEntry> lines;
+    try {
+        UnpaidReceipts(archivePath(), lines);
+    } catch (const ArchiveError&) {
+        // The list keeps the receipts read before the failure.
+    }
+    panContainer->list().add(lines);
+    txtTrova->setFocus();
+}

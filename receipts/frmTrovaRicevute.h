@@ -1,0 +1,41 @@
+#pragma once
+// The receipt search: up to ten criteria, each looked for inside one field of every receipt of
+// the year archive open in the editor; the matching receipts as a sorted list with their count;
+// a double click shows one in the editor.
+#include "receipts/ReceiptListDialog.h"
+#include <QList>
+
+class QFrame;
+class QWidget;
+
+class TfrmTrovaRicevute : public ReceiptListDialog {
+    Q_OBJECT
+public:
+    explicit TfrmTrovaRicevute(QWidget* parent = nullptr);
+
+    // Criteria panel.
+    QWidget* panAvvio;
+    QLineEdit *txtNumRic, *txtData, *txtCliente, *txtCittaCliente, *txtIvaCliente, *txtCodFiscCliente,
+        *txtArrivo, *txtPartenza, *txtCamera, *txtNote;
+    QList<QLineEdit*> criteria;     // in the order of the Return chain
+    QList<QFrame*> highlights;      // effNumRic ... effNote
+    QPushButton* btnCerca;
+    QPushButton* btnAnnulla;
+    QLabel* lblAttendere;
+    QLabel* lblConta;
+    QLabel* lblMemory;
+
+    // Results panel: panContainer and its controls (ReceiptListDialog), and the count.
+    QLabel* lblTrovate;
+
+    void FormShow() override;
+    void FormClose() override;
+    void btnCercaMouseDown();
+    void btnCercaClick();
+    void btnAnnullaClick() { close(); }
+
+protected:
+    bool loadsIntoEditor() const override;
+};
+
+extern TfrmTrovaRicevute* frmTrovaRicevute;
