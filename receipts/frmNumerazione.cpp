@@ -42,7 +42,9 @@ TfrmNumerazione::TfrmNumerazione(QWidget* parent) : QDialog(parent)
     note("Attenzione: per sfruttare la numerazione", "warningNote");
     note("automatica bisogna premere il pulsante", "warningNote");
     note("Nuovo prima di compilare il documento.", "warningNote");
-    root->addSpacing(14);
+    // The free height is shared above the start number and above the commands.
+    root->addSpacing(10);
+    root->addStretch(1);
 
     auto* group = new QGroupBox(QStringLiteral(" Inizia numerazione da: "));
     auto* groupLayout = new QHBoxLayout(group);

@@ -1,11 +1,14 @@
-// The receipt editor's fields under review: the status text as the pointer really moves, the
-// province boxes' typing, and the numbering window's look.
+// The receipt editor's fields: the status text as the pointer really moves, the province boxes'
+// typing, and the look of the numbering window.
 #include "EditorFixture.h"
+#include "platform/Dialogs.h"
 #include "platform/PictureButton.h"
+#include "receipts/frmNumerazione.h"
 #include "support/TestRegistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,6 +69,45 @@ private slots:
         pointAt(window, f.editor->cmdCalcola);
         pointAt(window, f.editor->chkSaldata);
         QCOMPARE(f.editor->panInfo->text(), QStringLiteral("Calcola gli importi totali."));
+    }
+
+    // The province boxes take two characters as typed, upper-cased at each key release.
+    void provinceTyping()
+    {
+        EditorFixture f;
+        QVERIFY(f.show());
+        for (QComboBox* box : {f.editor->txtProvDitta, f.editor->txtProvCliente}) {
+            box->setFocus();
+            QTest::keyClicks(box, QStringLiteral("rmx"));
+            QCOMPARE(box->currentText(), QStringLiteral("RM"));
+        }
+    }
+
+    // The numbering window shares its free height out instead of leaving one band above the commands.
+    void numberingWindowLook()
+    {
+        EditorFixture f;
+        QVERIFY(f.show());
+        bool opened = false;
+        Dialogs::ScopedHandler handler([&](QDialog* dialog) {
+            auto* w = qobject_cast<TfrmNumerazione*>(dialog);
+            QVERIFY(w);
+            opened = true;
+            const auto top = [w](const QWidget* c) { return c->mapTo(w, QPoint()).y(); };
+            const auto bottom = [&](const QWidget* c) { return top(c) + c->height(); };
+            QLabel* lastNote = captionOf(w, QStringLiteral("Nuovo prima di compilare il documento."));
+            QVERIFY(lastNote);
+            QWidget* group = w->findChild<QGroupBox*>();
+            QVERIFY(group && group->isAncestorOf(w->txtInizio));
+            const int aboveGroup = top(group) - bottom(lastNote);
+            const int aboveCommands = top(w->btnApplica) - bottom(w->chkTipo);
+            QVERIFY2(aboveGroup > 0 && aboveCommands > 0, qPrintable(QStringLiteral("%1 %2").arg(aboveGroup).arg(aboveCommands)));
+            QVERIFY2(qAbs(aboveGroup - aboveCommands) <= 24, qPrintable(QStringLiteral("%1 %2").arg(aboveGroup).arg(aboveCommands)));
+            QVERIFY(bottom(w->btnApplica) <= w->height());
+            w->btnAnnulla->click();
+        });
+        f.editor->cmdNumerazione->click();
+        QVERIFY(opened);
     }
 };
 
