@@ -1,9 +1,17 @@
 #include "platform/Application.h"
 #include "platform/Messages.h"
 
+#include <QLibraryInfo>
+#include <QTranslator>
+
 QuorvaniApplication::QuorvaniApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setQuitOnLastWindowClosed(false);
+    // The program speaks Italian: Qt's own buttons and dialogs (Sì/No, Annulla, the print
+    // dialog and preview) too, whatever the user's language.
+    auto* translator = new QTranslator(this);
+    if (translator->load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(translator);
 }
 
 bool QuorvaniApplication::notify(QObject* receiver, QEvent* event)
