@@ -154,4 +154,15 @@ QPixmap picture(Picture which)
     return pixmap;
 }
 
+QPixmap faded(const QPixmap& picture)
+{
+    QPixmap result(picture.size());
+    result.setDevicePixelRatio(picture.devicePixelRatio());
+    result.fill(Qt::transparent);
+    QPainter p(&result);
+    p.setOpacity(0.3);
+    p.drawPixmap(0, 0, picture);
+    return result;
+}
+
 } // namespace EditorLook

@@ -20,5 +20,7 @@ enum class Picture {
     Erase, Logo, Check, Guest, Today, PriceList, PageBack, PageForward,
 };
 QPixmap picture(Picture which);
+// The same picture drawn faint: a picture that stands where a command would but has no action.
+QPixmap faded(const QPixmap& picture);
 
 } // namespace EditorLook

@@ -411,8 +411,11 @@ void TfrmRicevute::buildLayout()
         // Only page 1 from the start, so the window never asks for the height of three pages.
         page->setVisible(p == 0);
     }
-    imgIndietro_A->setClickable(false);
-    imgAvanti_C->setClickable(false);
+    // The first page has no previous one and the last no next one: their arrows are faint and do nothing.
+    for (PictureButton* end : {imgIndietro_A, imgAvanti_C}) {
+        end->setClickable(false);
+        end->setPicture(EditorLook::faded(end->picture()));
+    }
     root->addLayout(pages, 4);
 
     // Totals bar: each caption above its value.

@@ -71,6 +71,27 @@ private slots:
         QCOMPARE(f.editor->panInfo->text(), QStringLiteral("Calcola gli importi totali."));
     }
 
+    // The arrows without an action are drawn faint beside the ones that turn the page.
+    void pageEndsLookInactive()
+    {
+        EditorFixture f;
+        const auto opacity = [](PictureButton* arrow) {
+            const QImage image = arrow->picture().toImage();
+            int most = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) most = qMax(most, image.pixelColor(x, y).alpha());
+            return most;
+        };
+        QCOMPARE(opacity(f.editor->imgIndietro_B), 255);
+        QCOMPARE(opacity(f.editor->imgAvanti_B), 255);
+        for (PictureButton* end : {f.editor->imgIndietro_A, f.editor->imgAvanti_C}) {
+            QVERIFY(!end->isClickable());
+            QVERIFY(opacity(end) < 128);
+        }
+        QVERIFY(f.editor->imgAvanti_A->isClickable());
+        QCOMPARE(opacity(f.editor->imgAvanti_A), 255);
+    }
+
     // The province boxes take two characters as typed, upper-cased at each key release.
     void provinceTyping()
     {
