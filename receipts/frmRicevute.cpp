@@ -545,7 +545,7 @@ void TfrmRicevute::attachBehaviours()
     connect(cmdPDF, &PictureButton::clicked, this, &TfrmRicevute::cmdPDFClick);
     connect(cmdTrova, &PictureButton::clicked, this, &TfrmRicevute::cmdTrovaClick);
     connect(cmdSospese, &PictureButton::clicked, this, &TfrmRicevute::cmdSospeseClick);
-    connect(cmdEsci, &PictureButton::clicked, this, &QWidget::close);
+    connect(cmdEsci, &PictureButton::clicked, this, &TfrmRicevute::cmdEsciClick);
     connect(imgAvanti_A, &PictureButton::clicked, this, [this] { showPage(2); });
     connect(imgAvanti_B, &PictureButton::clicked, this, [this] { showPage(3); });
     connect(imgIndietro_B, &PictureButton::clicked, this, [this] { showPage(1); });
@@ -797,6 +797,12 @@ void TfrmRicevute::cmdAvantiClick()
 void TfrmRicevute::cmdUltimoClick()
 {
     navigator->last();
+}
+
+// Closing runs FormClose, whichever way the window is closed.
+void TfrmRicevute::cmdEsciClick()
+{
+    close();
 }
 
 void TfrmRicevute::showReceipt(int position)

@@ -86,6 +86,7 @@ public:
     void cmdIndietroClick();
     void cmdAvantiClick();
     void cmdUltimoClick();
+    void cmdEsciClick();
     void cmdGuidaClick();
     void cmdCalcolaClick();
     void cmdNumerazioneClick();

@@ -3,6 +3,7 @@
 #include "EditorFixture.h"
 #include "platform/Fields.h"
 #include "platform/PictureButton.h"
+#include "shell/frmAvvio.h"
 #include "support/TestRegistry.h"
 
 #include <QCheckBox>
@@ -41,6 +42,13 @@ QString tooLong(const QString& caption)
                           "Per poter salvare la scheda è necessario indicare un importo più breve.").arg(caption);
 }
 const QByteArray Bom = "\xEF\xBB\xBF";
+
+// The start screen that closing the editor shows again.
+struct StartScreen {
+    StartScreen() : window(std::make_unique<TfrmAvvio>()) { frmAvvio = window.get(); }
+    ~StartScreen() { frmAvvio = nullptr; }
+    std::unique_ptr<TfrmAvvio> window;
+};
 
 // Fills what a save requires.
 void fillRequired(TfrmRicevute* e, const QString& date = QStringLiteral("10/12/2026"))
@@ -372,9 +380,15 @@ private slots:
         f.editor->txtCliente->setText(QStringLiteral("non salvato"));
         f.control<PictureButton>(command)->click();
         QTEST(f.editor->lblPosizione->text(), "position");
+        // Moving replaces the screen without a question and saves nothing; staying keeps it.
         const bool moved = position != start;
+        const QStringList guests = {"Uno", "Due", "Tre"};
         QCOMPARE(f.editor->txtNumRic->text(), moved ? position : QString());
+        QCOMPARE(f.editor->txtCliente->text(), moved ? guests[position.toInt() - 1] : QStringLiteral("non salvato"));
         QVERIFY(f.env.messages().isEmpty());
+        const QByteArray bytes = f.archiveBytes();
+        QCOMPARE(bytes.size(), 3 * TSchedaRicevuta::Size);
+        for (int p = 1; p <= 3; ++p) QCOMPARE(EditorFixture::field(bytes, p, "Cliente"), guests[p - 1]);
     }
 
     void emptyArchive_data()
@@ -490,11 +504,13 @@ private slots:
         EditorFixture f;
         f.env.writeFile("Quorvani.ini", Bom + "[Ditta Emittente]\nNome=Hotel Aurora\nTassa=1,00\n\n");
         f.store({EditorFixture::receipt({{"Ditta", "Hotel Lago"}, {"Tassa", "2,50"}, {"Cliente", "Verdi"}})});
+        StartScreen start;
         QVERIFY(f.show());
         QCOMPARE(f.editor->txtDitta->text(), QStringLiteral("Hotel Aurora"));
         f.editor->cmdPrimo->click();
         f.editor->cmdEsci->click();
         QVERIFY(!f.editor->isVisible());
+        QVERIFY(start.window->isVisible());
         QVERIFY(f.env.readFile("Quorvani.ini").contains("Nome=Hotel Lago\n"));
         QVERIFY(f.env.readFile("Quorvani.ini").contains("Tassa=2,50\n"));
         QVERIFY(f.show());
@@ -504,10 +520,18 @@ private slots:
     }
 
     // A settings file that cannot be read or written: a warning, and the editor still clears
-    // itself on show and still closes.
+    // itself on show and still returns to the start screen, by its exit picture or window button.
+    void settingsFailure_data()
+    {
+        QTest::addColumn<bool>("byExitPicture");
+        QTest::newRow("exit picture") << true;
+        QTest::newRow("window button") << false;
+    }
     void settingsFailure()
     {
+        QFETCH(bool, byExitPicture);
         EditorFixture f;
+        StartScreen start;
         QVERIFY(QDir(f.env.folder()).mkdir("Quorvani.ini"));
         f.editor->lblPosizione->setText(QStringLiteral("4"));
         f.editor->txtCliente->setText(QStringLiteral("Verdi"));
@@ -517,11 +541,13 @@ private slots:
         QCOMPARE(f.env.messages().last().text, SettingsFailure);
         QCOMPARE(f.editor->lblPosizione->text(), QString());
         QCOMPARE(f.editor->txtCliente->text(), QString());
-        f.editor->close();
+        if (byExitPicture) QTest::mouseClick(f.editor->cmdEsci, Qt::LeftButton);
+        else f.editor->close();
         QCOMPARE(f.env.messages().size(), 2);
         QCOMPARE(f.env.messages().last().kind, Kind::Warning);
         QCOMPARE(f.env.messages().last().text, SettingsFailure);
         QVERIFY(!f.editor->isVisible());
+        QVERIFY(start.window->isVisible());
     }
 };
 
