@@ -91,6 +91,7 @@ QPushButton[role="calculate"] {
 }
 QPushButton[role="calculate"]:hover { background: #5b95cf; }
 QPushButton[role="calculate"]:pressed { background: #244f7a; }
+QPushButton[role="calculate"]:focus { border: 2px solid #e67e22; padding: 4px 11px; }
 QCheckBox[role="paid"] { font: bold 11pt "Verdana"; color: #1f4e79; }
 QLabel[role="status"] {
     font: 9pt "Verdana";

@@ -94,6 +94,8 @@ TfrmMenuRicevute::TfrmMenuRicevute(QWidget* parent) : QWidget(parent)
     for (QPushButton* b : {btnApriFatture, btnApriRiepStats}) {
         EditorLook::setRole(b, "calculate");
         b->setFixedWidth(96);
+        // Return in the year field leads here; a second Return opens, as Space does.
+        b->setAutoDefault(true);
     }
     auto* archiveIcon = new QLabel;
     archiveIcon->setPixmap(Icons::make(QStringLiteral("list"), QSize(36, 36)));

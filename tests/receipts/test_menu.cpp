@@ -98,6 +98,13 @@ private slots:
         QCOMPARE(editor->windowTitle(), " Quorvani - Archivio ricevute anno " + year);
         QVERIFY(!QFile::exists(f.editor.env.path(year + ".ric")));
         QVERIFY(f.messages().isEmpty());
+
+        // The editor creates the missing archive, empty, when it first opens it.
+        editor->cmdNuovo->click();
+        QVERIFY(QFile::exists(f.editor.env.path(year + ".ric")));
+        QCOMPARE(QFile(f.editor.env.path(year + ".ric")).size(), 0);
+        QCOMPARE(editor->txtNumRic->text(), QStringLiteral("1"));
+        QVERIFY(f.messages().isEmpty());
     }
 
     // Only four digits are a year; anything else, typed or pasted, is refused with the warning.
@@ -148,6 +155,24 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), f.menu->btnApriFatture);
         QVERIFY(f.menu->isVisible());
         QVERIFY(!f.editor.editor->isVisible());
+        // A second Return presses "Apri", which now has the focus.
+        QTest::keyClick(f.menu->btnApriFatture, Qt::Key_Return);
+        QVERIFY(!f.menu->isVisible());
+        QVERIFY(f.editor.editor->isVisible());
+        QCOMPARE(f.editor.editor->lblAnno->text(), QStringLiteral("2025"));
+        QVERIFY(f.messages().isEmpty());
+    }
+
+    // Where Return leads is seen: the focused "Apri" is drawn apart from the other one.
+    void focusOnApriIsShown()
+    {
+        MenuFixture f;
+        QVERIFY(f.show());
+        const QImage before = f.menu->btnApriFatture->grab().toImage();
+        QCOMPARE(before, f.menu->btnApriRiepStats->grab().toImage());
+        QTest::keyClick(f.menu->txtAnnoFatture, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), f.menu->btnApriFatture);
+        QVERIFY(f.menu->btnApriFatture->grab().toImage() != before);
     }
 
     // Every way of closing leads to exactly one window.
@@ -169,6 +194,31 @@ private slots:
         QVERIFY(!f.menu->isVisible());
         QVERIFY(f.start->isVisible());
         QVERIFY(!f.editor.editor->isVisible());
+        QVERIFY(f.messages().isEmpty());
+    }
+
+    // Closing goes by the trimmed tag in lblMemory; a tag that names no window shows nothing.
+    void closingByTag_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<bool>("startShown");
+        QTest::addColumn<bool>("editorShown");
+        QTest::newRow("start screen, blanks around") << " avvio " << true << false;
+        QTest::newRow("editor, blanks around") << "ricevute\t" << false << true;
+        QTest::newRow("chart, the start screen meanwhile") << "statistiche_ric" << true << false;
+        QTest::newRow("other case") << "Ricevute" << false << false;
+        QTest::newRow("no tag") << "" << false << false;
+    }
+    void closingByTag()
+    {
+        QFETCH(QString, tag);
+        MenuFixture f;
+        QVERIFY(f.show());
+        f.menu->lblMemory->setText(tag);
+        f.menu->close();
+        QVERIFY(!f.menu->isVisible());
+        QTEST(f.start->isVisible(), "startShown");
+        QTEST(f.editor.editor->isVisible(), "editorShown");
         QVERIFY(f.messages().isEmpty());
     }
 
