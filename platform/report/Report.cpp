@@ -217,53 +217,39 @@ QList<const PlacedObject*> PreparedPage::findAll(const QString& name) const
     return found;
 }
 
-Report::Report(const QString& designPath) : designData(ReportDesign::load(designPath)) {}
+Report::Report(const QString& designPath) : Report(ReportDesign::load(designPath)) {}
 
-Report::Report(ReportDesign design) : designData(std::move(design)) {}
-
-ReportObject* Report::findObject(const QString& name)
+Report::Report(ReportDesign design) : designData(std::move(design))
 {
-    return const_cast<ReportObject*>(std::as_const(*this).findObject(name));
-}
-
-const ReportObject* Report::findObject(const QString& name) const
-{
-    for (const auto& page : designData.pages) {
-        for (const auto& object : page.objects)
-            if (object.name == name) return &object;
-        for (const auto& band : page.bands)
-            for (const auto& object : band.objects)
-                if (object.name == name) return &object;
+    // Prepared pages point at the design's objects: the report keeps lists of its own, shared
+    // with no other copy of the design, so that filling it never moves them.
+    designData.pages.detach();
+    for (auto& page : designData.pages) {
+        page.objects.detach();
+        page.bands.detach();
+        for (auto& band : page.bands) band.objects.detach();
     }
-    return nullptr;
-}
-
-ReportBand* Report::findBand(const QString& name)
-{
-    return const_cast<ReportBand*>(std::as_const(*this).findBand(name));
-}
-
-const ReportBand* Report::findBand(const QString& name) const
-{
-    for (const auto& page : designData.pages)
-        for (const auto& band : page.bands)
-            if (band.name == name) return &band;
-    return nullptr;
 }
 
 bool Report::contains(const QString& name) const
 {
-    return findObject(name) || findBand(name);
+    return designData.findObject(name) || designData.findBand(name);
 }
 
 ReportObject& Report::object(const QString& name)
 {
-    return const_cast<ReportObject&>(std::as_const(*this).object(name));
+    if (ReportObject* found = designData.findObject(name)) return *found;
+    missing(name);
 }
 
 const ReportObject& Report::object(const QString& name) const
 {
-    if (const ReportObject* found = findObject(name)) return *found;
+    if (const ReportObject* found = designData.findObject(name)) return *found;
+    missing(name);
+}
+
+void Report::missing(const QString& name) const
+{
     throw ReportError(QStringLiteral("Oggetto \"%1\" non presente nel modello di stampa \"%2\".").arg(name, designData.name));
 }
 
@@ -284,13 +270,13 @@ void Report::setPicture(const QString& name, const QImage& picture)
 
 void Report::setHeight(const QString& name, double height)
 {
-    if (ReportBand* band = findBand(name)) band->height = height * designData.unit;
+    if (ReportBand* band = designData.findBand(name)) band->height = height * designData.unit;
     else object(name).rect.setHeight(height * designData.unit);
 }
 
 double Report::height(const QString& name) const
 {
-    if (const ReportBand* band = findBand(name)) return band->height / designData.unit;
+    if (const ReportBand* band = designData.findBand(name)) return band->height / designData.unit;
     return object(name).rect.height() / designData.unit;
 }
 

@@ -97,9 +97,6 @@ private:
     ReportDesign designData;
     QList<PreparedPage> pages;
 
-    ReportBand* findBand(const QString& name);
-    const ReportBand* findBand(const QString& name) const;
-    ReportObject* findObject(const QString& name);
-    const ReportObject* findObject(const QString& name) const;
+    [[noreturn]] void missing(const QString& name) const;
     void ensurePrepared();
 };

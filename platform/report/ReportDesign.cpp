@@ -8,6 +8,7 @@
 #include <QPageSize>
 
 #include <algorithm>
+#include <type_traits>
 
 QSizeF ReportPage::size() const
 {
@@ -19,6 +20,57 @@ QRectF ReportPage::printable() const
     const QSizeF s = size();
     return QRectF(marginLeft, marginTop, s.width() - marginLeft - marginRight,
                   s.height() - marginTop - marginBottom);
+}
+
+namespace {
+
+// Lookups const or not as the design is, so that writing through one detaches the design's
+// lists instead of writing into a copy that shares them.
+template <class Design, class T>
+using Like = std::conditional_t<std::is_const_v<Design>, const T, T>;
+
+template <class Design>
+Like<Design, ReportObject>* objectIn(Design& design, const QString& name)
+{
+    for (auto& page : design.pages) {
+        for (auto& object : page.objects)
+            if (object.name == name) return &object;
+        for (auto& band : page.bands)
+            for (auto& object : band.objects)
+                if (object.name == name) return &object;
+    }
+    return nullptr;
+}
+
+template <class Design>
+Like<Design, ReportBand>* bandIn(Design& design, const QString& name)
+{
+    for (auto& page : design.pages)
+        for (auto& band : page.bands)
+            if (band.name == name) return &band;
+    return nullptr;
+}
+
+} // namespace
+
+ReportObject* ReportDesign::findObject(const QString& name)
+{
+    return objectIn(*this, name);
+}
+
+const ReportObject* ReportDesign::findObject(const QString& name) const
+{
+    return objectIn(*this, name);
+}
+
+ReportBand* ReportDesign::findBand(const QString& name)
+{
+    return bandIn(*this, name);
+}
+
+const ReportBand* ReportDesign::findBand(const QString& name) const
+{
+    return bandIn(*this, name);
 }
 
 namespace {
@@ -254,13 +306,7 @@ private:
 
     ReportObject* find(ReportDesign& design, const QString& name) const
     {
-        for (auto& page : design.pages) {
-            for (auto& object : page.objects)
-                if (object.name == name) return &object;
-            for (auto& band : page.bands)
-                for (auto& object : band.objects)
-                    if (object.name == name) return &object;
-        }
+        if (ReportObject* object = design.findObject(name)) return object;
         fail(QStringLiteral("oggetto \"%1\" inesistente").arg(name));
     }
 

@@ -78,6 +78,12 @@ struct ReportDesign {
     double unit = 1;                       // millimetres per design unit ("mm" or "px", 96 per inch)
     QList<ReportPage> pages;
 
+    // The named object of any page or band, and the named band; null when the design has none.
+    ReportObject* findObject(const QString& name);
+    const ReportObject* findObject(const QString& name) const;
+    ReportBand* findBand(const QString& name);
+    const ReportBand* findBand(const QString& name) const;
+
     // Reads a design file (a resource path such as ":/forms/riepilogo_dati.json" or a file path).
     static ReportDesign load(const QString& path);
     static ReportDesign parse(const QByteArray& json, const QString& origin);

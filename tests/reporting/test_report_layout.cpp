@@ -89,6 +89,36 @@ private slots:
         QVERIFY(near(report.design().pages[0].bands[1].height, 1292.2 * 25.4 / 96));
     }
 
+    void fillingOneReportLeavesItsDesignAlone()
+    {
+        // Reports made from one design read once: what one of them is given is its own.
+        const ReportDesign base = ReportDesign::load(QStringLiteral(":/forms/riepilogo_dati.json"));
+        Report filled(base), other(base);
+        other.prepare();
+        filled.setText(QStringLiteral("txtTitolo"), QStringLiteral("Riepilogo ricevute in archivio"));
+        filled.setLines(QStringLiteral("txtRiepilogo"), {QStringLiteral("riga 1")});
+        filled.setHeight(QStringLiteral("txtRiepilogo"), 12.822);
+        filled.setHeight(QStringLiteral("MasterData"), 22.822 + 100);
+        QImage picture(4, 4, QImage::Format_RGB32);
+        filled.setPicture(QStringLiteral("txtPagina"), picture);
+        filled.object(QStringLiteral("txtPagina")).font.size = 20;
+        filled.prepare();
+        QCOMPARE(filled.page(0).find(QStringLiteral("txtTitolo"))->text, QStringLiteral("Riepilogo ricevute in archivio"));
+        QVERIFY(near(filled.height(QStringLiteral("MasterData")), 122.822));
+        for (const ReportDesign* untouched : {&other.design(), &base}) {
+            const ReportDesign& d = *untouched;
+            const ReportBand& title = d.pages[0].bands[0];
+            QCOMPARE(title.objects[0].text, QString());
+            QVERIFY(d.pages[0].bands[1].objects[0].lines.isEmpty());
+            QVERIFY(near(d.pages[0].bands[1].height, 22.822 * 25.4 / 96));
+            QVERIFY(d.pages[0].bands[2].objects[0].picture.isNull());
+            QCOMPARE(d.pages[0].bands[2].objects[0].font.size, 8.0);
+        }
+        // The other report's prepared page still shows what it was prepared from.
+        QCOMPARE(other.page(0).find(QStringLiteral("txtTitolo"))->text, QString());
+        QCOMPARE(other.page(0).find(QStringLiteral("txtPagina"))->object->font.size, 8.0);
+    }
+
     // Part of a band that does not fit continues on the next sheets, cut between memo lines.
     void listPrintSplitsOverSheets_data()
     {
