@@ -207,6 +207,48 @@ private slots:
         QCOMPARE(capture.outputs.size(), 1);
     }
 
+    void aFailureReachesTheErrorReportAndTheDialogStaysOpen_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("print") << "cmdStampa";
+        QTest::newRow("preview") << "cmdAnteprima";
+    }
+    void aFailureReachesTheErrorReportAndTheDialogStaysOpen()
+    {
+        QFETCH(QString, command);
+        EditorFixture f;
+        QVERIFY(f.show());
+        int outputs = 0;
+        const Report::ScopedOutputHandler failing([&](Report::Output, const Report&) -> bool {
+            ++outputs;
+            throw ReportError(QStringLiteral("Stampante non disponibile."));
+        });
+        openDialog<RicevutaDialog>(f, qPrintable(command), [&](RicevutaDialog* d) {
+            QTest::mouseClick(d->btnStampa, Qt::LeftButton);
+            QVERIFY(d->isVisible());
+            QCOMPARE(f.env.messages().size(), 1);
+            QCOMPARE(f.env.messages().last().kind, Messages::Kind::Error);
+            QCOMPARE(f.env.messages().last().text, QStringLiteral("Stampante non disponibile."));
+            QTest::mouseClick(d->btnAnnulla, Qt::LeftButton);
+        });
+        QCOMPARE(outputs, 1);
+    }
+
+    void paidAndUnpaidPrintAlike()
+    {
+        EditorFixture f;
+        QVERIFY(f.show());
+        typeFullReceipt(f);
+        ReportCapture capture;
+        for (const bool paid : {false, true}) {
+            f.control<QCheckBox>("chkSaldata")->setChecked(paid);
+            openDialog<TfrmStampaRicevuta>(f, "cmdStampa", [&](TfrmStampaRicevuta* d) { QTest::mouseClick(d->btnStampa, Qt::LeftButton); });
+        }
+        QCOMPARE(capture.outputs.size(), 2);
+        QCOMPARE(capture.outputs[1].pages.first().texts(), capture.outputs[0].pages.first().texts());
+        QCOMPARE(capture.outputs[1].pages.first().image, capture.outputs[0].pages.first().image);
+    }
+
     void thePreviewShowsTheSamePageWithoutTheCutLine()
     {
         EditorFixture f;
