@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -55,10 +56,20 @@ ResultsPanel::ResultsPanel(const Setup& setup, QWidget* parent)
     Fields::setReturnNext(txtTrova, btnTrova);
     connect(btnTrova, &QPushButton::clicked, this, &ResultsPanel::btnTrovaClick);
     connect(btnStampa, &QPushButton::clicked, this, &ResultsPanel::btnStampaClick);
-    // Queued: the window's handler runs once the list has finished with the mouse event, so it
-    // may close the window and empty the list.
-    connect(lstRecords, &QListWidget::itemDoubleClicked, this, &ResultsPanel::lineDoubleClicked,
-            Qt::QueuedConnection);
+    // A double click anywhere in the list counts, also below the last line where it leaves no
+    // line selected: the window then closes without loading anything.
+    lstRecords->viewport()->installEventFilter(this);
+}
+
+bool ResultsPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lstRecords->viewport() && event->type() == QEvent::MouseButtonDblClick
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        // Queued: the window's handler runs once the list has finished with the mouse event (and
+        // has selected the line under it), so it may close the window and empty the list.
+        QMetaObject::invokeMethod(this, &ResultsPanel::lineDoubleClicked, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ResultsPanel::reset()

@@ -46,8 +46,12 @@ public:
     void btnStampaClick();
 
 signals:
-    // A line was double-clicked; delivered after the list has finished with the mouse event.
+    // The list was double-clicked, on a line or not; delivered after the list has finished with
+    // the mouse event.
     void lineDoubleClicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Setup s;

@@ -165,6 +165,43 @@ private slots:
         QCOMPARE(SelectedRow(panel.lstRecords), 0);
     }
 
+    // Each double click in the list is delivered once, after the list has handled it: on a line
+    // with that line selected, below the last line with no line selected.
+    void doubleClickAnywhereInTheList_data()
+    {
+        QTest::addColumn<bool>("onALine");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("on the second line") << true << 1;
+        QTest::newRow("below the last line") << false << -1;
+    }
+    void doubleClickAnywhereInTheList()
+    {
+        QFETCH(bool, onALine);
+        QFETCH(int, selected);
+        TestEnvironment env;
+        ResultsPanel panel({});
+        panel.resize(600, 400);
+        panel.list().add({{"a", 1}, {"b", 2}});
+        QList<int> rowsSeen;
+        connect(&panel, &ResultsPanel::lineDoubleClicked, &panel,
+                [&] { rowsSeen << SelectedRow(panel.lstRecords); });
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        SelectRow(panel.lstRecords, 0);
+        QWidget* viewport = panel.lstRecords->viewport();
+        const QPoint at = onALine ? panel.lstRecords->visualItemRect(panel.lstRecords->item(1)).center()
+                                  : QPoint(20, viewport->height() - 5);
+        QVERIFY(!onALine || panel.lstRecords->indexAt(at).isValid());
+        QVERIFY(onALine || !panel.lstRecords->indexAt(at).isValid());
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+        QVERIFY(rowsSeen.isEmpty());   // not before the list is done with the event
+        QTRY_COMPARE(rowsSeen.size(), 1);
+        QCOMPARE(rowsSeen.first(), selected);
+        QTest::qWait(20);
+        QCOMPARE(rowsSeen.size(), 1);
+    }
+
     void countLine()
     {
         ResultsPanel::Setup setup;

@@ -454,6 +454,34 @@ private slots:
         QVERIFY(f.editor->txtNote->text().isEmpty());
     }
 
+    // A double click below the last line leaves no line selected: the window closes, nothing loads.
+    void doubleClickBelowTheLinesClosesOnly()
+    {
+        EditorFixture f;
+        QVERIFY(f.show());
+        writeArchive(f.env, twins());
+        f.editor->txtCliente->setText("sullo schermo");
+        bool closed = false;
+        Dialogs::ScopedHandler handler([&](QDialog* dialog) {
+            auto* unpaid = qobject_cast<TfrmSospese*>(dialog);
+            QVERIFY(unpaid);
+            QVERIFY(QTest::qWaitForWindowExposed(unpaid));
+            SelectRow(unpaid->lstRecords, 1);
+            QWidget* viewport = unpaid->lstRecords->viewport();
+            const QPoint below(20, viewport->height() - 5);
+            QVERIFY(!unpaid->lstRecords->indexAt(below).isValid());
+            QTest::mouseClick(viewport, Qt::LeftButton, {}, below);
+            QTest::mouseDClick(viewport, Qt::LeftButton, {}, below);
+            QTRY_VERIFY(!unpaid->isVisible());
+            closed = true;
+        });
+        f.editor->cmdSospese->click();
+        QVERIFY(closed);
+        QCOMPARE(f.editor->txtCliente->text(), QStringLiteral("sullo schermo"));
+        QVERIFY(f.editor->lblPosizione->text().isEmpty());
+        QVERIFY(f.env.messages().isEmpty());
+    }
+
     void noLineSelectedClosesOnly()
     {
         EditorFixture f;
