@@ -173,6 +173,7 @@ private slots:
         TfrmTrovaRicevute search(f.editor.get());
         search.show();
         QVERIFY(QTest::qWaitForWindowActive(&search));
+        QCOMPARE(search.windowTitle(), QStringLiteral(" Trova ricevute in archivio"));
         QVERIFY(search.panAvvio->isVisible());
         QVERIFY(!search.panContainer->isVisible());
         QCOMPARE(QApplication::focusWidget(), search.txtNumRic);
@@ -335,6 +336,20 @@ private slots:
                  QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
     }
 
+    // A failure while reading ends the filling without a message.
+    void unreadableArchiveIsSilent()
+    {
+        EditorFixture f;
+        QDir(f.env.folder()).mkdir("2026.ric");   // a folder where the archive should be
+        TfrmSospese unpaid(f.editor.get());
+        unpaid.show();
+        QVERIFY(QTest::qWaitForWindowActive(&unpaid));
+        QVERIFY(unpaid.isVisible());
+        QCOMPARE(unpaid.lstRecords->count(), 0);
+        QCOMPARE(QApplication::focusWidget(), unpaid.txtTrova);
+        QVERIFY(f.env.messages().isEmpty());
+    }
+
     void closingEmptiesTheList()
     {
         EditorFixture f;
@@ -400,6 +415,42 @@ private slots:
         QCOMPARE(editorShows(*f.editor), shown);
         QCOMPARE(f.editor->chkSaldata->isChecked(), paid);
         QVERIFY(f.env.messages().isEmpty());
+    }
+
+    // Numbers and names cut to their columns give one line for two receipts; each still loads
+    // its own, with its whole number and name.
+    void cutValuesLoadTheirOwnReceipt_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("first") << 0 << "1234567890123456/A" << "Bartolomeo Cristoforo Montefeltro della Rovere";
+        QTest::newRow("second") << 1 << "1234567890123456/B" << "Bartolomeo Cristoforo Montefeltro di Urbino";
+    }
+    void cutValuesLoadTheirOwnReceipt()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, number);
+        QFETCH(QString, name);
+        EditorFixture f;
+        QVERIFY(f.show());
+        writeArchive(f.env, {receipt({{"NumRic", "1234567890123456/A"},
+                                      {"Cliente", "Bartolomeo Cristoforo Montefeltro della Rovere"}}),
+                             receipt({{"NumRic", "1234567890123456/B"},
+                                      {"Cliente", "Bartolomeo Cristoforo Montefeltro di Urbino"}})});
+        Dialogs::ScopedHandler handler([&](QDialog* dialog) {
+            auto* search = qobject_cast<TfrmTrovaRicevute*>(dialog);
+            QVERIFY(search);
+            search->btnCerca->click();
+            QCOMPARE(search->lstRecords->count(), 2);
+            QCOMPARE(lines(search->lstRecords).at(0), lines(search->lstRecords).at(1));
+            doubleClick(search->lstRecords, row);
+            QTRY_VERIFY(!search->isVisible());
+        });
+        f.editor->cmdTrova->click();
+        QCOMPARE(f.editor->txtNumRic->text(), number);
+        QCOMPARE(f.editor->txtCliente->text(), name);
+        QCOMPARE(f.editor->lblPosizione->text(), QString::number(row + 1));
     }
 
     void fromTheUnpaidList()
