@@ -22,11 +22,10 @@ constexpr int ClientHeight = 560;
 constexpr int ItemWidth = 1400;
 } // namespace
 
-ReceiptListDialog::ReceiptListDialog(const Setup& setup, QWidget* parent) : QDialog(parent)
+ReceiptListDialog::ReceiptListDialog(const Setup& setup, QWidget* parent) : FixedDialog(parent)
 {
     setObjectName(setup.objectName);
     setWindowTitle(setup.caption);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(ClientWidth, ClientHeight);
     EditorLook::style(this);
 
@@ -105,12 +104,3 @@ void ReceiptListDialog::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
-void ReceiptListDialog::keyPressEvent(QKeyEvent* event)
-{
-    // Only the window's own commands close it.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/FixedDialog.h"
 // What the receipt search and the unpaid list share: a fixed-size dialog centred on the screen
 // that only its own commands close, the results panel with the receipt list, and the double
 // click that shows the chosen receipt in the editor.
@@ -11,7 +12,7 @@ class QListWidget;
 class QPushButton;
 class QVBoxLayout;
 
-class ReceiptListDialog : public QDialog {
+class ReceiptListDialog : public FixedDialog {
     Q_OBJECT
 public:
     ResultsPanel* panContainer;
@@ -48,5 +49,4 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -19,11 +19,10 @@
 
 TfrmNumerazione* frmNumerazione = nullptr;
 
-TfrmNumerazione::TfrmNumerazione(QWidget* parent) : QDialog(parent)
+TfrmNumerazione::TfrmNumerazione(QWidget* parent) : FixedDialog(parent)
 {
     setObjectName(QStringLiteral("frmNumerazione"));
     setWindowTitle(QStringLiteral("Impostazione inizio numerazione"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(420, 373);
     EditorLook::style(this);
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/FixedDialog.h"
 // The numbering window: the start number of new receipts and whether the calendar year follows it.
 // A dialog created by its caller, which writes the caller tag into lblMemory before showing it.
 #include <QDialog>
@@ -9,7 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TfrmNumerazione : public QDialog {
+class TfrmNumerazione : public FixedDialog {
     Q_OBJECT
 public:
     explicit TfrmNumerazione(QWidget* parent = nullptr);

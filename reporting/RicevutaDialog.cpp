@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 RicevutaDialog::RicevutaDialog(QWidget* owner, const Texts& texts, RicevutaSheet::Output output)
-    : QDialog(owner), repDuplice(RicevutaSheet::designPath(output)), texts(texts)
+    : FixedDialog(owner), repDuplice(RicevutaSheet::designPath(output)), texts(texts)
 {
     FormCreate();
 }
@@ -20,7 +20,6 @@ void RicevutaDialog::FormCreate()
 {
     setWindowTitle(texts.caption);
 
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(430, 262);
     EditorLook::style(this);
 
@@ -102,9 +101,3 @@ void RicevutaDialog::showEvent(QShowEvent* event)
     if (!event->spontaneous()) FormShow();
 }
 
-void RicevutaDialog::keyPressEvent(QKeyEvent* event)
-{
-    // Only the dialog's own buttons close it.
-    if (event->key() == Qt::Key_Escape) return;
-    QDialog::keyPressEvent(event);
-}

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/FixedDialog.h"
 // What the print, preview and PDF dialogs of the receipt share: the window with its title,
 // explanatory lines and two buttons, the logo loaded when it is shown, and the sheet filled
 // from the receipt editor's controls as they are on screen.
@@ -12,7 +13,7 @@
 class QLabel;
 class QPushButton;
 
-class RicevutaDialog : public QDialog {
+class RicevutaDialog : public FixedDialog {
     Q_OBJECT
 public:
     struct Texts {
@@ -43,7 +44,6 @@ protected:
     // Gives both copies the logo and the receipt on screen, and prepares the sheet anew.
     void prepareSheet();
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Texts texts;

@@ -28,7 +28,7 @@ void WebLink::mouseReleaseEvent(QMouseEvent* event)
 
 LinkDialog::LinkDialog(QWidget* owner, const QString& caption, int clientWidth, int clientHeight,
                        const QString& linkText, const QString& linkTarget)
-    : QDialog(owner), target(linkTarget)
+    : FixedDialog(owner), target(linkTarget)
 {
     setWindowTitle(caption);
     Look::makeFixedWithoutButtons(this, clientWidth, clientHeight);
@@ -64,11 +64,6 @@ void LinkDialog::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-void LinkDialog::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) return;
-    QDialog::keyPressEvent(event);
-}
 
 void LinkDialog::btnChiudiClick()
 {

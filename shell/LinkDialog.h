@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/FixedDialog.h"
 // What the help, information and credits windows share: a fixed dialog without window buttons,
 // one underlined link (with a picture that acts as the same link) and "Chiudi".
 // The link turns orange while the mouse button is held on it and dark blue again on release.
@@ -25,7 +26,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-class LinkDialog : public QDialog {
+class LinkDialog : public FixedDialog {
     Q_OBJECT
 public:
     WebLink* lnkWeb;
@@ -46,7 +47,6 @@ protected:
     void attachLinkPicture(PictureButton* picture);
     void showEvent(QShowEvent* event) override;
     // Only the window's own commands close it: Escape does not.
-    void keyPressEvent(QKeyEvent* event) override;
 
     LazyPictures pictures;
 

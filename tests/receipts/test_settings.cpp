@@ -76,6 +76,21 @@ private slots:
         QCOMPARE(f.env.readFile(Ini), Bom);
     }
 
+    // Only its own commands close it: Escape on the check box or a button does nothing.
+    void escapeDoesNotClose()
+    {
+        EditorFixture f;
+        QVERIFY(f.show());
+        openNumbering(f, [&](TfrmNumerazione* w) {
+            w->chkTipo->setFocus();
+            QTest::keyClick(w->chkTipo, Qt::Key_Escape);
+            QVERIFY(w->isVisible());
+            w->btnAnnulla->setFocus();
+            QTest::keyClick(w->btnAnnulla, Qt::Key_Escape);
+            QVERIFY(w->isVisible());
+        });
+    }
+
     // Applica after an issuer section adds the numbering section after it, keys in order.
     void applyAddsSection()
     {
