@@ -14,6 +14,7 @@ TfrmAnteprimaRicevuta::TfrmAnteprimaRicevuta(QWidget* owner)
                       EditorLook::Picture::Preview},
                      RicevutaSheet::Output::Preview)
 {
+    setObjectName(QStringLiteral("frmAnteprimaRicevuta"));
 }
 
 void TfrmAnteprimaRicevuta::btnStampaClick()

@@ -18,6 +18,7 @@ TfrmPDF_Ricevuta::TfrmPDF_Ricevuta(QWidget* owner)
                       EditorLook::Picture::Pdf},
                      RicevutaSheet::Output::Pdf)
 {
+    setObjectName(QStringLiteral("frmPDF_Ricevuta"));
 }
 
 void TfrmPDF_Ricevuta::btnStampaClick()

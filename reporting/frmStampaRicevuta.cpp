@@ -14,6 +14,7 @@ TfrmStampaRicevuta::TfrmStampaRicevuta(QWidget* owner)
                       EditorLook::Picture::Print},
                      RicevutaSheet::Output::Print)
 {
+    setObjectName(QStringLiteral("frmStampaRicevuta"));
 }
 
 void TfrmStampaRicevuta::btnStampaClick()

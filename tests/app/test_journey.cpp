@@ -16,10 +16,13 @@
 #include "receipts/frmTrovaRicevute.h"
 #include "reporting/frmAnteprimaRicevuta.h"
 #include "reporting/frmPDF_Ricevuta.h"
+#include "reporting/frmStampaRicevuta.h"
 #include "shell/Installation.h"
 #include "shell/PasswordFile.h"
 #include "shell/frmAvvio.h"
 #include "shell/frmCambiaPassword.h"
+#include "shell/frmGuida.h"
+#include "shell/frmInfo.h"
 #include "shell/frmPassword.h"
 #include "support/TestEnvironment.h"
 #include "support/TestRegistry.h"
@@ -34,6 +37,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -122,6 +126,15 @@ QString pdfText(const QString& path)
     return text;
 }
 
+// The focus highlights shown in the editor.
+QStringList shownHighlights()
+{
+    QStringList shown;
+    for (QFrame* frame : frmRicevute->highlights)
+        if (frame->isVisible()) shown << frame->objectName();
+    return shown;
+}
+
 QByteArray field(const QByteArray& value)
 {
     return char(value.size()) + value;
@@ -174,32 +187,35 @@ class JourneyTest : public QObject {
         QTest::mouseClick(command, Qt::LeftButton);
     }
 
-    // Opens a dialog with an editor command and lets `act` work on it while it is shown modally.
+    // Opens a dialog with a command of `owner` and lets `act` work on it while it is shown
+    // modally; then the dialog is gone and the owner is the one window shown, its focus kept.
     template <class Dialog>
-    void withDialog(PictureButton* command, const std::function<void(Dialog*)>& act)
+    void withDialog(QWidget* owner, QWidget* command, const QString& name, const std::function<void(Dialog*)>& act)
     {
         const int topLevels = QApplication::topLevelWidgets().size();
+        QWidget* focus = QApplication::focusWidget();
         QPointer<QDialog> opened;
         {
             Dialogs::ScopedHandler handler([&](QDialog* dialog) {
                 opened = dialog;
                 auto* typed = qobject_cast<Dialog*>(dialog);
                 QVERIFY(typed);
-                QCOMPARE(dialog->parentWidget(), static_cast<QWidget*>(frmRicevute));
+                QCOMPARE(dialog->objectName(), name);
+                QCOMPARE(dialog->parentWidget(), owner);
                 QVERIFY(dialog->isModal());
-                QCOMPARE(names(shownWindows()), names({dialog, frmRicevute}));
+                QCOMPARE(names(shownWindows()), names({dialog, owner}));
                 QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(dialog));
-                snap(dialog, dialog->objectName());
+                snap(dialog, name);
                 act(typed);
             });
             click(command);
         }
-        QVERIFY2(opened.isNull(), "the dialog was not deleted");
+        QVERIFY2(opened.isNull(), "the dialog was not opened, or not deleted");
         QCOMPARE(QApplication::topLevelWidgets().size(), topLevels);
         // The window system gives the activation back to the owner of a closed dialog; the
         // offscreen platform has no window manager to do it.
-        frmRicevute->activateWindow();
-        expectShown(frmRicevute, nullptr);
+        owner->activateWindow();
+        expectShown(owner, focus);
     }
 
 private slots:
@@ -244,6 +260,7 @@ void JourneyTest::aHotelOwnersDay()
     click(frmCambiaPassword->cmdOK);
     DO(expectMessages({{Kind::Notice, QStringLiteral("Modifica della password completata con successo.")}}));
     DO(expectShown(frmPassword, frmPassword->txtPassword));
+    QVERIFY(!frmPassword->cmdOK->isEnabled());
     QCOMPARE(env->readFile(PasswordFile::fileName),
              "\xEF\xBB\xBF[Accesso]\nValore=" + PasswordFile::scrambled(QStringLiteral("Bellavista26")).toLatin1()
                  + "\n\n");
@@ -260,6 +277,16 @@ void JourneyTest::aHotelOwnersDay()
     DO(expectShown(frmAvvio, nullptr));
     QCOMPARE(frmAvvio->windowTitle(), QStringLiteral(" Quorvani"));
     snap(frmAvvio, QStringLiteral("frmAvvio"));
+    DO(withDialog<TfrmInfo>(frmAvvio, frmAvvio->imgInfo, QStringLiteral("frmInfo"), [&](TfrmInfo* d) {
+        QTest::keyClick(d->btnChiudi, Qt::Key_Escape);
+        QVERIFY(d->isVisible());
+        click(d->btnChiudi);
+        QVERIFY(!d->isVisible());
+    }));
+    DO(withDialog<TfrmGuida>(frmAvvio, frmAvvio->imgGuida, QStringLiteral("frmGuida"), [&](TfrmGuida* d) {
+        QCOMPARE(d->lblTitolo->text(), QStringLiteral("Uno sguardo a Quorvani."));
+        click(d->btnChiudi);
+    }));
 
     // --- The receipts menu proposes this year; the owner types it anyway.
     click(frmAvvio->btnRicevute);
@@ -267,6 +294,10 @@ void JourneyTest::aHotelOwnersDay()
     QCOMPARE(frmMenuRicevute->windowTitle(), QStringLiteral(" Quorvani - Emissione ricevute"));
     QCOMPARE(frmMenuRicevute->txtAnnoFatture->text(), QStringLiteral("2026"));
     snap(frmMenuRicevute, QStringLiteral("frmMenuRicevute"));
+    DO(withDialog<TfrmGuida>(frmMenuRicevute, frmMenuRicevute->imgGuida, QStringLiteral("frmGuida"), [&](TfrmGuida* d) {
+        QCOMPARE(d->lblTitolo->text(), QStringLiteral("Applicazione Emissione ricevute."));
+        click(d->btnChiudi);
+    }));
     QTest::keyClick(frmMenuRicevute->txtAnnoFatture, Qt::Key_Backspace);
     QTest::keyClick(frmMenuRicevute->txtAnnoFatture, Qt::Key_Backspace);
     click(frmMenuRicevute->btnApriFatture);
@@ -289,10 +320,16 @@ void JourneyTest::aHotelOwnersDay()
     QCOMPARE(ed->txtAcconti->text(), QStringLiteral("0,00"));
     QCOMPARE(ed->txtGiorni->text(), QStringLiteral("0"));
     QVERIFY(!QFile::exists(env->path(QStringLiteral("2026.ric"))));
+    QCOMPARE(shownHighlights(), QStringList{QStringLiteral("effCliente")});
     snap(ed, QStringLiteral("frmRicevute-vuoto"));
+    DO(withDialog<TfrmGuida>(ed, ed->cmdGuida, QStringLiteral("frmGuida"), [&](TfrmGuida* d) {
+        QCOMPARE(d->lblTitolo->text(), QStringLiteral("Applicazione Emissione ricevute."));
+        click(d->btnChiudi);
+    }));
+    QCOMPARE(shownHighlights(), QStringList{QStringLiteral("effCliente")});
 
     // --- Numbering from 100 with the year.
-    DO(withDialog<TfrmNumerazione>(ed->cmdNumerazione, [&](TfrmNumerazione* d) {
+    DO(withDialog<TfrmNumerazione>(ed, ed->cmdNumerazione, QStringLiteral("frmNumerazione"), [&](TfrmNumerazione* d) {
         QCOMPARE(d->windowTitle(), QStringLiteral("Impostazione inizio numerazione ricevute"));
         QCOMPARE(d->txtInizio->text(), QStringLiteral("1"));
         QVERIFY(!d->chkTipo->isChecked());
@@ -484,7 +521,7 @@ void JourneyTest::aHotelOwnersDay()
 
     // --- Search by the guest's name; a double click shows the receipt.
     click(ed->cmdNuovo);
-    DO(withDialog<TfrmTrovaRicevute>(ed->cmdTrova, [&](TfrmTrovaRicevute* d) {
+    DO(withDialog<TfrmTrovaRicevute>(ed, ed->cmdTrova, QStringLiteral("frmTrovaRicevute"), [&](TfrmTrovaRicevute* d) {
         QCOMPARE(d->windowTitle(), QStringLiteral(" Trova ricevute in archivio"));
         QVERIFY(d->panAvvio->isVisible());
         QVERIFY(!d->panContainer->isVisible());
@@ -512,7 +549,7 @@ void JourneyTest::aHotelOwnersDay()
     DO(expectMessages({}));
 
     // --- The unpaid list: receipts 2 and 3, in archive order; the third is loaded.
-    DO(withDialog<TfrmSospese>(ed->cmdSospese, [&](TfrmSospese* d) {
+    DO(withDialog<TfrmSospese>(ed, ed->cmdSospese, QStringLiteral("frmSospese"), [&](TfrmSospese* d) {
         QCOMPARE(d->windowTitle(), QStringLiteral(" Riepilogo ricevute non saldate"));
         QCOMPARE(QApplication::focusWidget(), d->txtTrova);
         QCOMPARE(d->lstRecords->count(), 2);
@@ -533,7 +570,7 @@ void JourneyTest::aHotelOwnersDay()
     DO(expectMessages({}));
 
     // --- Preview and PDF of the receipt on screen.
-    DO(withDialog<TfrmAnteprimaRicevuta>(ed->cmdAnteprima, [&](TfrmAnteprimaRicevuta* d) {
+    DO(withDialog<TfrmAnteprimaRicevuta>(ed, ed->cmdAnteprima, QStringLiteral("frmAnteprimaRicevuta"), [&](TfrmAnteprimaRicevuta* d) {
         QCOMPARE(d->windowTitle(), QStringLiteral(" Anteprima di stampa ricevuta corrente"));
         QCOMPARE(d->btnStampa->text(), QStringLiteral("Mostra anteprima"));
         click(d->btnStampa);
@@ -543,10 +580,19 @@ void JourneyTest::aHotelOwnersDay()
     QCOMPARE(outputs[0].first, Report::Output::Preview);
     QCOMPARE(outputs[0].second, QStringLiteral("<b>Ricevuta n. 102/2026</b>"));
     DO(expectMessages({}));
+    DO(withDialog<TfrmStampaRicevuta>(ed, ed->cmdStampa, QStringLiteral("frmStampaRicevuta"), [&](TfrmStampaRicevuta* d) {
+        QCOMPARE(d->windowTitle(), QStringLiteral(" Stampa ricevuta corrente"));
+        QTest::keyClick(d, Qt::Key_Return);   // Stampa is the dialog's command
+        QVERIFY(!d->isVisible());
+    }));
+    QCOMPARE(outputs.size(), 2);
+    QCOMPARE(outputs[1].first, Report::Output::Print);
+    QCOMPARE(outputs[1].second, QStringLiteral("<b>Ricevuta n. 102/2026</b>"));
+    DO(expectMessages({}));
 
     env->messages().answerConfirm(false);
     env->messages().answerConfirm(true);
-    DO(withDialog<TfrmPDF_Ricevuta>(ed->cmdPDF, [&](TfrmPDF_Ricevuta* d) {
+    DO(withDialog<TfrmPDF_Ricevuta>(ed, ed->cmdPDF, QStringLiteral("frmPDF_Ricevuta"), [&](TfrmPDF_Ricevuta* d) {
         QCOMPARE(d->windowTitle(), QStringLiteral(" Esportazione ricevuta corrente in PDF"));
         click(d->btnStampa);
         QVERIFY(d->isVisible());   // No: the dialog stays
@@ -585,6 +631,7 @@ void JourneyTest::aHotelOwnersDay()
     QCOMPARE(ed->windowTitle(), QStringLiteral(" Quorvani - Archivio ricevute anno 2025"));
     QCOMPARE(ed->lblFile->text(), env->path(QStringLiteral("2025.ric")));
     QCOMPARE(ed->lblAnno->text(), QStringLiteral("2025"));
+    QCOMPARE(shownHighlights(), QStringList{QStringLiteral("effCliente")});
     QCOMPARE(ed->lblPosizione->text(), QString());
     QCOMPARE(ed->txtCliente->text(), QString());
     QCOMPARE(ed->txtNumRic->text(), QString());
@@ -599,7 +646,7 @@ void JourneyTest::aHotelOwnersDay()
     click(ed->cmdAvanti);
     DO(expectMessages({{Kind::Information, QStringLiteral("L'archivio non contiene nessuna scheda.")}}));
     QCOMPARE(ed->lblPosizione->text(), QString());
-    DO(withDialog<TfrmSospese>(ed->cmdSospese, [&](TfrmSospese* d) {
+    DO(withDialog<TfrmSospese>(ed, ed->cmdSospese, QStringLiteral("frmSospese"), [&](TfrmSospese* d) {
         QCOMPARE(d->lstRecords->count(), 0);
         click(d->btnChiudi);
     }));
@@ -618,6 +665,8 @@ void JourneyTest::aHotelOwnersDay()
     QTest::keyClick(frmMenuRicevute->btnApriFatture, Qt::Key_Space);
     DO(expectShown(ed, ed->txtCliente));
     QCOMPARE(ed->windowTitle(), QStringLiteral(" Quorvani - Archivio ricevute anno 2026"));
+    click(ed->cmdNuovo);
+    QCOMPARE(ed->txtNumRic->text(), QStringLiteral("103/2026"));
     click(ed->cmdUltimo);
     QCOMPARE(ed->lblPosizione->text(), QStringLiteral("3"));
     QCOMPARE(ed->txtCliente->text(), QStringLiteral("Verdi Giuseppe"));
