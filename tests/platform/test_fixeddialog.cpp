@@ -65,6 +65,18 @@ private slots:
         QCOMPARE(d.applied, 1);
     }
 
+    // The focused command, not the dialog's default one.
+    void returnPressesTheFocusedCommandNotTheDefault()
+    {
+        Dialog d;
+        d.apply->setDefault(true);
+        QVERIFY(QTest::qWaitForWindowActive(&d.window));
+        d.cancel->setFocus();
+        QTest::keyClick(d.cancel, Qt::Key_Return);
+        QCOMPARE(d.cancelled, 1);
+        QCOMPARE(d.applied, 0);
+    }
+
     // Elsewhere Return presses nothing: no command is the default.
     void returnElsewherePressesNothing()
     {
