@@ -609,7 +609,13 @@ void JourneyTest::aHotelOwnersDay()
     QVERIFY(pdf.contains(QStringLiteral("Verdi Giuseppe")));
     QVERIFY(pdf.contains(QStringLiteral("Lavanderia")));
 
-    // --- Closing the editor: the start screen, the issuer block in the settings.
+    // --- Closing the editor on a paid receipt, its second page shown, a line being typed: the
+    // start screen, the issuer block in the settings.
+    click(ed->cmdPrimo);
+    QVERIFY(ed->chkSaldata->isChecked());
+    click(ed->imgAvanti_A);
+    QCOMPARE(shownHighlights(), QStringList{QStringLiteral("effDesc11")});
+    QTest::keyClicks(ed->txtDesc[10], QStringLiteral("Lavanderia non salvata"));
     click(ed->cmdEsci);
     DO(expectShown(frmAvvio, nullptr));
     DO(expectMessages({}));
@@ -639,6 +645,12 @@ void JourneyTest::aHotelOwnersDay()
     QCOMPARE(ed->txtDesc[10]->text(), QString());
     QCOMPARE(ed->txtTotale->text(), QString());
     QVERIFY(ed->grpPage[0]->isVisible());
+    QVERIFY(!ed->grpPage[1]->isVisible());
+    QVERIFY(!ed->chkSaldata->isChecked());
+    QCOMPARE(ed->txtTotCorrispettivi->text(), QString());
+    QCOMPARE(ed->txtTotTassa->text(), QString());
+    QCOMPARE(ed->txtAcconti->text(), QStringLiteral("0,00"));
+    QCOMPARE(ed->txtGiorni->text(), QStringLiteral("0"));
     QCOMPARE(ed->txtDitta->text(), QStringLiteral("Albergo Bellavista"));
     QCOMPARE(ed->txtTassa->text(), QStringLiteral("2,00"));
     click(ed->cmdPrimo);
@@ -710,6 +722,7 @@ void JourneyTest::aHotelOwnersDay()
     QCOMPARE(at(1, 637, 11), field("06/12/2026"));
     QCOMPARE(at(1, 910, 23), field("Camera doppia, 4 notti"));
     QCOMPARE(at(3, 1470, 11), field("Lavanderia"));
+    QCOMPARE(at(1, 1470, 1), field(""));   // typed, never saved
     QCOMPARE(at(2, 2601, 5), field("15,3"));
     QCOMPARE(at(3, 2700, 6), field("18,00"));
     QCOMPARE(at(1, 2920, 7), field("352,50"));
