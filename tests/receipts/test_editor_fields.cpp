@@ -312,7 +312,8 @@ private slots:
         QVERIFY(f.show());
         f.editor->txtPrezzo[0]->setFocus();
         f.editor->txtPrezzo[0]->setText(QStringLiteral("12"));
-        QApplication::sendEvent(f.editor->txtPrezzo[0], new QFocusEvent(QEvent::FocusOut, Qt::ActiveWindowFocusReason));
+        QFocusEvent leave(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(f.editor->txtPrezzo[0], &leave);
         QCOMPARE(f.editor->txtPrezzo[0]->text(), QStringLiteral("12"));
     }
 
