@@ -1,5 +1,6 @@
 #include "common/ResultsPanel.h"
 #include "common/ListPrint.h"
+#include "platform/Application.h"
 #include "platform/Fields.h"
 
 #include <QHBoxLayout>
@@ -55,7 +56,9 @@ ResultsPanel::ResultsPanel(const Setup& setup, QWidget* parent)
     // Return in the find box only moves to "Trova"; pressing it is the user's choice.
     Fields::setReturnNext(txtTrova, btnTrova);
     connect(btnTrova, &QPushButton::clicked, this, &ResultsPanel::btnTrovaClick);
-    connect(btnStampa, &QPushButton::clicked, this, &ResultsPanel::btnStampaClick);
+    // The print has no failure handling of its own: a failure goes to the general error report
+    // here, as Qt's handling of the click cannot pass an exception on.
+    connect(btnStampa, &QPushButton::clicked, this, [this] { ErrorReport::guarded([this] { btnStampaClick(); }); });
     // A double click anywhere in the list counts, also below the last line where it leaves no
     // line selected: the window then closes without loading anything.
     lstRecords->viewport()->installEventFilter(this);

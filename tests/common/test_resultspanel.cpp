@@ -127,6 +127,23 @@ private slots:
         QCOMPARE(capture.printed.first().title, setup.printTitle);
         QCOMPARE(capture.printed.first().lines, (QStringList{"A", "b", "c"}));
     }
+
+    // The list print has no failure handling of its own: its failure reaches the general error
+    // report from the command itself, never through Qt's handling of the click.
+    void aFailedPrintReachesTheErrorReport()
+    {
+        TestEnvironment env;
+        const Report::ScopedOutputHandler failing([](Report::Output, const Report&) -> bool {
+            throw ReportError(QStringLiteral("Impossibile avviare la stampa."));
+        });
+        ResultsPanel panel({});
+        panel.list().add({{"Rossi", 1}});
+        panel.btnStampa->click();
+        QCOMPARE(env.messages().size(), 1);
+        QCOMPARE(env.messages().last().kind, Messages::Kind::Error);
+        QCOMPARE(env.messages().last().text, QStringLiteral("Impossibile avviare la stampa."));
+        QCOMPARE(panel.lstRecords->count(), 1);
+    }
 };
 QUORVANI_TEST(ListPrintTest)
 
