@@ -8,6 +8,9 @@ class QuorvaniApplication : public QApplication {
 public:
     QuorvaniApplication(int& argc, char** argv);
     // A failure that escapes a handler reaches the general error report instead of ending the run.
+    // Only a last resort: Qt's input handling is built without exceptions and skips its own
+    // clean-up when one passes through it, so commands report their failures themselves
+    // (ErrorReport::guarded).
     bool notify(QObject* receiver, QEvent* event) override;
 };
 

@@ -25,12 +25,14 @@
 
 namespace {
 
-// A control whose handler fails, as an archive operation without its own guard would.
-class FailingWidget : public QWidget {
-protected:
-    void mousePressEvent(QMouseEvent*) override { throw std::runtime_error("Disco pieno."); }
-    void keyPressEvent(QKeyEvent*) override { throw 42; }
-};
+// Runs a failing handler as the event loop runs a queued call (the lists' double click is one),
+// as an archive operation without its own guard would fail. Qt's input handling is built without
+// exceptions and would skip its own clean-up: a failure must never be thrown through it.
+void failQueued(QObject* context, std::function<void()> handler)
+{
+    QMetaObject::invokeMethod(context, std::move(handler), Qt::QueuedConnection);
+    QCoreApplication::sendPostedEvents(context, QEvent::MetaCall);
+}
 
 // Once the next modal window is up, hands it to `act`, which must close it.
 void whenModal(std::function<void(QWidget*)> act)
@@ -239,25 +241,20 @@ private slots:
     void aFailureInAHandlerReachesTheErrorReport()
     {
         TestEnvironment env;
-        FailingWidget widget;
-        widget.resize(50, 50);
-        widget.setFocusPolicy(Qt::StrongFocus);
-        widget.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&widget));
-        QTest::mouseClick(&widget, Qt::LeftButton);
+        QObject window;
+        failQueued(&window, [] { throw std::runtime_error("Disco pieno."); });
         QCOMPARE(env.messages().size(), 1);
         QCOMPARE(env.messages().last().kind, Messages::Kind::Error);
         QCOMPARE(env.messages().last().text, QStringLiteral("Disco pieno."));
 
         // A failure that is not an exception object gets the general text.
-        widget.setFocus();
-        QTest::keyClick(&widget, Qt::Key_A);
+        failQueued(&window, [] { throw 42; });
         QCOMPARE(env.messages().size(), 2);
         QCOMPARE(env.messages().last().kind, Messages::Kind::Error);
         QCOMPARE(env.messages().last().text, QStringLiteral("Errore imprevisto."));
 
         // The application goes on: events still arrive.
-        QTest::mouseClick(&widget, Qt::LeftButton);
+        failQueued(&window, [] { throw std::runtime_error("Disco pieno."); });
         QCOMPARE(env.messages().size(), 3);
     }
 
