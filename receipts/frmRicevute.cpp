@@ -234,9 +234,11 @@ void TfrmRicevute::buildLayout()
         EditorLook::setRole(b, "command");
         *c.member = b;
         barLayout->addWidget(b);
-        if (b == cmdIndietro) barLayout->addWidget(lblPosizione);
+        // Compared by member, not by value: the commands after this one are not created yet.
+        if (c.member == &cmdIndietro) barLayout->addWidget(lblPosizione);
         // Groups of related commands are set apart, and spread over the width of the bar.
-        if (b == cmdSalva || b == cmdImporta || b == cmdPDF || b == cmdUltimo || b == cmdRiepAnnuale) {
+        if (c.member == &cmdSalva || c.member == &cmdImporta || c.member == &cmdPDF || c.member == &cmdUltimo
+            || c.member == &cmdRiepAnnuale) {
             barLayout->addSpacing(10);
             barLayout->addStretch(1);
         }
