@@ -321,6 +321,12 @@ void JourneyTest::aHotelOwnersDay()
     QCOMPARE(ed->txtGiorni->text(), QStringLiteral("0"));
     QVERIFY(!QFile::exists(env->path(QStringLiteral("2026.ric"))));
     QCOMPARE(shownHighlights(), QStringList{QStringLiteral("effCliente")});
+    QTest::mouseMove(ed->cmdSalva);
+    QTRY_COMPARE(ed->panInfo->text(), QStringLiteral("Salva o aggiorna la ricevuta corrente."));
+    QTest::mouseMove(ed->panCliente, QPoint(4, 4));
+    QTRY_COMPARE(ed->panInfo->text(), QString());
+    QTest::mouseMove(ed->cmdNumerazione);
+    QTRY_COMPARE(ed->panInfo->text(), QStringLiteral("Imposta il numero iniziale per la numerazione delle ricevute."));
     snap(ed, QStringLiteral("frmRicevute-vuoto"));
     DO(withDialog<TfrmGuida>(ed, ed->cmdGuida, QStringLiteral("frmGuida"), [&](TfrmGuida* d) {
         QCOMPARE(d->lblTitolo->text(), QStringLiteral("Applicazione Emissione ricevute."));
