@@ -20,7 +20,7 @@ QWidget#frmRicevute, QWidget#frmMenuRicevute, QDialog {
     border: 1px solid #9aaec6;
     border-radius: 3px;
     padding: 1px 4px;
-    min-height: 24px;
+    min-height: 22px;
 }
 QLineEdit[role="year"] {
     font: bold 14pt "Verdana";
@@ -42,8 +42,8 @@ QLabel[role="panelTitle"] {
     color: #1f4e79;
     border: none;
     border-bottom: 2px solid #d6e2ef;
-    padding: 0px 0px 3px 0px;
-    margin-bottom: 2px;
+    padding: 0px 0px 2px 0px;
+    margin-bottom: 1px;
 }
 QLabel[role="heading"] { font: bold 10pt "Verdana"; color: #1f4e79; }
 QLabel[role="caption"] { font: 9pt "Verdana"; color: #2b4a6b; border: none; background: transparent; }
@@ -51,7 +51,7 @@ QFrame[role="commandBar"] {
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #34689c, stop:1 #1e4266);
     border-radius: 8px;
 }
-[role="command"] { font: 8pt "Verdana"; color: #ffffff; min-width: 58px; }
+[role="command"] { font: 8pt "Verdana"; color: #ffffff; }
 QLabel[role="position"] {
     font: bold 12pt "Verdana";
     color: #1b2733;
@@ -76,9 +76,9 @@ QLabel[role="total"] {
     background: #eef3f9;
     border: 1px solid #9aaec6;
     border-radius: 3px;
-    padding: 2px 6px;
+    padding: 1px 6px;
     min-width: 100px;
-    min-height: 24px;
+    min-height: 22px;
 }
 QLabel#txtTotale { background: #fff6dc; border-color: #c9a13b; }
 QPushButton[role="calculate"] {

@@ -12,6 +12,7 @@
 #include "platform/Messages.h"
 #include "platform/PictureButton.h"
 #include "receipts/EditorLook.h"
+#include "receipts/EvenRowsGrid.h"
 #include "receipts/FieldFrame.h"
 #include "receipts/SaveChecks.h"
 #include "receipts/SchedaRicevuta.h"
@@ -123,8 +124,8 @@ void TfrmRicevute::buildLayout()
 {
     EditorLook::style(this);
     auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(10, 8, 10, 6);
-    root->setSpacing(8);
+    root->setContentsMargins(10, 6, 10, 6);
+    root->setSpacing(6);
 
     // Edit fields: named, in the edit font, each inside its focus highlight.
     auto edit = [this](const QString& name, Qt::Alignment align = Qt::AlignLeft) {
@@ -180,7 +181,7 @@ void TfrmRicevute::buildLayout()
         panel->setObjectName(name);
         EditorLook::setRole(panel, "panel");
         auto* grid = new QGridLayout(panel);
-        grid->setContentsMargins(10, 6, 10, 8);
+        grid->setContentsMargins(10, 4, 10, 6);
         grid->setHorizontalSpacing(6);
         grid->setVerticalSpacing(0);
         auto* heading = new QLabel(title);
@@ -232,6 +233,9 @@ void TfrmRicevute::buildLayout()
         auto* b = new PictureButton(QString::fromUtf8(c.caption), EditorLook::picture(c.picture));
         b->setObjectName(QString::fromLatin1(c.name));
         EditorLook::setRole(b, "command");
+        // A command never gives up its height or its caption's width: on a short screen the
+        // rows of the blocks and lines get closer instead.
+        b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         *c.member = b;
         barLayout->addWidget(b);
         // Compared by member, not by value: the commands after this one are not created yet.
@@ -360,7 +364,7 @@ void TfrmRicevute::buildLayout()
         EditorLook::setRole(page, "panel");
         grpPage[p] = page;
         auto* v = new QVBoxLayout(page);
-        v->setContentsMargins(10, 6, 10, 8);
+        v->setContentsMargins(10, 4, 10, 6);
         v->setSpacing(4);
 
         const QString letter = QString(QLatin1Char(letters[p]));
@@ -385,7 +389,7 @@ void TfrmRicevute::buildLayout()
         auto* columns = new QHBoxLayout;
         columns->setSpacing(24);
         for (int c = 0; c < 2; ++c) {
-            auto* grid = new QGridLayout;
+            auto* grid = new EvenRowsGrid;
             grid->setHorizontalSpacing(4);
             grid->setVerticalSpacing(0);
             grid->addWidget(caption(QStringLiteral("Descrizione:")), 0, 1, Qt::AlignBottom);
@@ -425,7 +429,7 @@ void TfrmRicevute::buildLayout()
     totals->setObjectName(QStringLiteral("panTotali"));
     EditorLook::setRole(totals, "panel");
     auto* t = new QGridLayout(totals);
-    t->setContentsMargins(12, 4, 12, 6);
+    t->setContentsMargins(12, 2, 12, 4);
     t->setHorizontalSpacing(14);
     t->setVerticalSpacing(0);
     auto total = [](const QString& name) {

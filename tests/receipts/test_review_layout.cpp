@@ -1,7 +1,11 @@
 // The receipt editor on the screens it is used on: the sections follow one another without empty
-// bands, the window fits a 1366x768 screen, and the fields hold their longest usual texts.
+// bands, the window fits the laptop screens it is used on with its command bar whole, and the fields
+// hold their longest usual texts.
 #include "EditorFixture.h"
+#include "platform/PictureButton.h"
 #include "support/TestRegistry.h"
+
+#include <QComboBox>
 
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -15,6 +19,14 @@ namespace {
 QRect area(const QWidget* window, const QWidget* control)
 {
     return QRect(control->mapTo(window, QPoint(0, 0)), control->size());
+}
+
+// The editor shown at a size of its own instead of maximised.
+bool showAt(EditorFixture& f, const QSize& size)
+{
+    f.editor->setWindowState(Qt::WindowNoState);
+    f.editor->resize(size);
+    return f.show();
 }
 
 } // namespace
@@ -32,11 +44,22 @@ private slots:
         QVERIFY2(least.width() <= 1366, qPrintable(QString::number(least.width())));
     }
 
+    // The smallest laptop areas: 1366x768 and 1280x800 less a title bar and a taskbar.
+    void fitsALaptopArea()
+    {
+        EditorFixture f;
+        const QSize least = f.editor->minimumSizeHint();
+        QVERIFY2(least.width() <= 1280 && least.height() <= 700,
+                 qPrintable(QStringLiteral("%1x%2").arg(least.width()).arg(least.height())));
+    }
+
     void sections_data()
     {
         QTest::addColumn<QSize>("size");
         QTest::newRow("1600x1000") << QSize(1600, 1000);
         QTest::newRow("1366x768 with a title bar") << QSize(1366, 738);
+        QTest::newRow("1366x768 with a title bar and a taskbar") << QSize(1366, 700);
+        QTest::newRow("1280x800 with a title bar and a taskbar") << QSize(1280, 760);
     }
     // The command bar, the blocks, the lines, the totals and the status text follow one another
     // closely and the status text ends at the bottom: the height goes to the rows, not between.
@@ -44,9 +67,7 @@ private slots:
     {
         QFETCH(QSize, size);
         EditorFixture f;
-        f.editor->setWindowState(Qt::WindowNoState);
-        f.editor->resize(size);
-        QVERIFY(f.show());
+        QVERIFY(showAt(f, size));
         QCOMPARE(f.editor->size(), size);
         QWidget* window = f.editor.get();
         const QList<QWidget*> sections = {f.control("shpComandi"), f.editor->panDitta, f.editor->grpPage[0],
@@ -66,6 +87,55 @@ private slots:
         QVERIFY(pitch >= f.editor->txtDesc[0]->height());
         QCOMPARE(area(window, f.editor->txtDesc[4]).top() - area(window, f.editor->txtDesc[3]).top(), pitch);
         QCOMPARE(area(window, f.editor->txtDesc[5]).top(), area(window, f.editor->txtDesc[0]).top());
+    }
+
+    void nothingCut_data() { sections_data(); }
+    // On every area the command bar keeps its pictures and whole captions, every field on show is
+    // tall enough for its text and not squeezed, and the ten lines of the page are all in view.
+    void nothingCut()
+    {
+        QFETCH(QSize, size);
+        EditorFixture f;
+        QVERIFY(showAt(f, size));
+        QCOMPARE(f.editor->size(), size);
+        QWidget* window = f.editor.get();
+
+        const QList<PictureButton*> commands = f.control("shpComandi")->findChildren<PictureButton*>();
+        QCOMPARE(commands.size(), 19);
+        for (PictureButton* command : commands) {
+            const QFontMetrics metrics(command->font());
+            // The caption stands under the picture, inside the button's four-pixel margins.
+            const int needed = command->picture().height() + 4 + metrics.height() + 8;
+            QVERIFY2(command->height() >= needed,
+                     qPrintable(QStringLiteral("%1 is %2 high, needs %3").arg(command->caption()).arg(command->height()).arg(needed)));
+            QVERIFY2(metrics.horizontalAdvance(command->caption()) <= command->width() - 8,
+                     qPrintable(QStringLiteral("%1 is %2 wide").arg(command->caption()).arg(command->width())));
+            QVERIFY(area(window, command).right() < window->width());
+        }
+
+        for (QWidget* field : f.editor->editFields) {
+            if (!field->isVisibleTo(window)) continue;
+            QVERIFY2(field->height() >= field->minimumSizeHint().height(), qPrintable(field->objectName()));
+            int inside = 0;
+            if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+                QStyleOptionFrame option;
+                option.initFrom(edit);
+                inside = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).height();
+            } else {
+                inside = qobject_cast<QComboBox*>(field)->lineEdit()->height();
+            }
+            QVERIFY2(inside >= field->fontMetrics().height(),
+                     qPrintable(QStringLiteral("%1 holds %2 of %3").arg(field->objectName()).arg(inside).arg(field->fontMetrics().height())));
+        }
+
+        const QRect page = area(window, f.editor->grpPage[0]);
+        for (int k = 0; k < TfrmRicevute::LinesPerPage; ++k)
+            for (QWidget* field : {static_cast<QWidget*>(f.editor->txtDesc[k]), static_cast<QWidget*>(f.editor->txtPrezzo[k])}) {
+                QVERIFY(field->isVisible());
+                QVERIFY2(page.contains(area(window, field)), qPrintable(field->objectName()));
+            }
+        QVERIFY(page.bottom() < area(window, f.control("panTotali")).top());
+        QVERIFY(area(window, f.editor->panInfo).bottom() < window->height());
     }
 
     // Amount fields show their ten characters whole; the dates and the number fit their fields.
@@ -88,9 +158,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, text);
         EditorFixture f;
-        f.editor->setWindowState(Qt::WindowNoState);
-        f.editor->resize(1366, 738);
-        QVERIFY(f.show());
+        QVERIFY(showAt(f, QSize(1366, 738)));
         QWidget* control = f.control(field);
         auto* edit = qobject_cast<QLineEdit*>(control);
         if (!edit) edit = control->findChild<QLineEdit*>();
