@@ -1,6 +1,7 @@
 #include "receipts/EditorLook.h"
 
 #include "platform/Icons.h"
+#include "platform/Look.h"
 
 #include <QFont>
 #include <QPainter>
@@ -9,44 +10,8 @@
 namespace EditorLook {
 
 namespace {
+// The receipt windows' own controls: the command bar, the page titles, the line numbers, the totals.
 const char* const Sheet = R"(
-QWidget#frmRicevute, QWidget#frmMenuRicevute, QDialog {
-    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #e3ebf4, stop:1 #f3f6fa);
-}
-[role="edit"] {
-    font: bold 12pt "Verdana";
-    color: #1b2733;
-    background: #ffffff;
-    border: 1px solid #9aaec6;
-    border-radius: 3px;
-    padding: 1px 4px;
-    min-height: 22px;
-}
-QLineEdit[role="year"] {
-    font: bold 14pt "Verdana";
-    color: #1b2733;
-    background: #ffffff;
-    border: 1px solid #9aaec6;
-    border-radius: 3px;
-    padding: 2px 4px;
-}
-QLineEdit[role="year"]:focus { border: 2px solid #e67e22; }
-QComboBox[role="edit"]::drop-down { border: none; width: 18px; }
-QFrame[role="panel"] {
-    background: #ffffff;
-    border: 1px solid #b4c3d6;
-    border-radius: 8px;
-}
-QLabel[role="panelTitle"] {
-    font: bold 10pt "Verdana";
-    color: #1f4e79;
-    border: none;
-    border-bottom: 2px solid #d6e2ef;
-    padding: 0px 0px 2px 0px;
-    margin-bottom: 1px;
-}
-QLabel[role="heading"] { font: bold 10pt "Verdana"; color: #1f4e79; }
-QLabel[role="caption"] { font: 9pt "Verdana"; color: #2b4a6b; border: none; background: transparent; }
 QFrame[role="commandBar"] {
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #34689c, stop:1 #1e4266);
     border-radius: 8px;
@@ -81,43 +46,13 @@ QLabel[role="total"] {
     min-height: 22px;
 }
 QLabel#txtTotale { background: #fff6dc; border-color: #c9a13b; }
-QPushButton[role="calculate"] {
-    font: bold 10pt "Verdana";
-    color: #ffffff;
-    border: 1px solid #1e4266;
-    border-radius: 5px;
-    padding: 5px 12px;
-    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4f86bd, stop:1 #2a5a8a);
-}
-QPushButton[role="calculate"]:hover { background: #5b95cf; }
-QPushButton[role="calculate"]:pressed { background: #244f7a; }
-QPushButton[role="calculate"]:focus { border: 2px solid #e67e22; padding: 4px 11px; }
 QCheckBox[role="paid"] { font: bold 11pt "Verdana"; color: #1f4e79; }
-QLabel[role="status"] {
-    font: 9pt "Verdana";
-    color: #24466b;
-    background: #ffffff;
-    border: 1px solid #c3cfdd;
-    border-radius: 4px;
-    padding: 3px 8px;
-}
-[role="note"] { font: 9pt "Verdana"; color: #1b2733; }
-[role="smallNote"] { font: 8pt "Verdana"; color: #1b2733; }
-QGroupBox { font: bold 9pt "Verdana"; color: #1f4e79; border: 1px solid #b4c3d6; border-radius: 6px;
-            margin-top: 10px; padding-top: 6px; background: #ffffff; }
-QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 2px; }
-QLabel[role="warningNote"] { font: 9pt "Verdana"; color: #8b0000; }
 )";
 } // namespace
 
 void style(QWidget* window)
 {
-    window->setStyleSheet(QString::fromUtf8(Sheet));
-}
-
-void setRole(QWidget* control, const char* role)
-{
-    control->setProperty("role", QString::fromLatin1(role));
+    Look::style(window, QString::fromUtf8(Sheet));
 }
 
 QPixmap picture(Picture which)

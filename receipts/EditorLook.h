@@ -1,18 +1,15 @@
 #pragma once
-// The look of the receipt windows: one style sheet that gives each control its role's look,
-// and the pictures of their commands.
+// The receipt windows' own part of the program's look: the rules of their command bar, page
+// titles, line numbers and totals, and the pictures of their commands.
 #include <QPixmap>
 
 class QWidget;
 
 namespace EditorLook {
 
-// Styles the window and every control below it that carries a role.
+// Styles the window with the program's look and these windows' own roles (Look::setRole):
+// "commandBar", "command", "position", "pageTitle", "lineNumber", "total", "paid".
 void style(QWidget* window);
-// Roles: "edit", "year", "caption", "heading", "panel", "panelTitle", "commandBar", "command", "position",
-// "pageTitle", "lineNumber", "total", "calculate", "paid", "status", "note", "smallNote",
-// "warningNote".
-void setRole(QWidget* control, const char* role);
 
 enum class Picture {
     New, Save, Find, Unpaid, Import, Preview, Print, Pdf, First, Previous, Next, Last, Numbering,

@@ -1,5 +1,6 @@
 #include "receipts/FieldFrame.h"
 #include "platform/Fields.h"
+#include "platform/Look.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -12,8 +13,7 @@ FieldFrame::FieldFrame(QWidget* field, const QString& highlightName, QWidget* pa
     : QWidget(parent), frame(new QFrame(this))
 {
     frame->setObjectName(highlightName);
-    frame->setStyleSheet(QStringLiteral(
-        "QFrame { border: 2px solid #e67e22; border-radius: 5px; background: #fff4e0; }"));
+    Look::styleHighlight(frame);
     frame->hide();
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(Margin, Margin, Margin, Margin);

@@ -3,6 +3,7 @@
 #include "common/RecordNavigator.h"
 #include "common/Text.h"
 #include "platform/Application.h"
+#include "platform/Look.h"
 #include "receipts/EditorLook.h"
 #include "receipts/frmRicevute.h"
 
@@ -48,9 +49,9 @@ ReceiptListDialog::ReceiptListDialog(const Setup& setup, QWidget* parent) : Fixe
     btnStampa = panContainer->btnStampa;
     btnChiudi = panContainer->btnChiudi;
 
-    for (QLabel* label : panContainer->findChildren<QLabel*>()) EditorLook::setRole(label, "note");
-    EditorLook::setRole(txtTrova, "edit");
-    for (QPushButton* b : {btnTrova, btnStampa, btnChiudi}) EditorLook::setRole(b, "calculate");
+    for (QLabel* label : panContainer->findChildren<QLabel*>()) Look::setRole(label, "note");
+    Look::setRole(txtTrova, "edit");
+    for (QPushButton* b : {btnTrova, btnStampa, btnChiudi}) Look::setRole(b, "button");
     for (QPushButton* b : {btnStampa, btnChiudi}) b->setAutoDefault(false);
 
     rootLayout = new QVBoxLayout(this);

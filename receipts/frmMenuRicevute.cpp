@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/Fields.h"
 #include "platform/Icons.h"
+#include "platform/Look.h"
 #include "platform/Messages.h"
 #include "platform/PictureButton.h"
 #include "receipts/EditorLook.h"
@@ -47,7 +48,7 @@ TfrmMenuRicevute::TfrmMenuRicevute(QWidget* parent) : QWidget(parent)
     auto* outer = new QVBoxLayout(this);
     auto* card = new QFrame;
     card->setObjectName(QStringLiteral("panMenu"));
-    EditorLook::setRole(card, "panel");
+    Look::setRole(card, "panel");
     card->setFixedWidth(620);
     outer->addStretch(1);
     auto* centre = new QHBoxLayout;
@@ -63,7 +64,7 @@ TfrmMenuRicevute::TfrmMenuRicevute(QWidget* parent) : QWidget(parent)
     auto* title = new QLabel(QStringLiteral("Emissione ricevute"));
     title->setObjectName(QStringLiteral("imgTitolo"));
     title->setAlignment(Qt::AlignCenter);
-    EditorLook::setRole(title, "pageTitle");
+    Look::setRole(title, "pageTitle");
     v->addWidget(title);
 
     lblInformazioni = new QLabel(QStringLiteral(
@@ -71,12 +72,12 @@ TfrmMenuRicevute::TfrmMenuRicevute(QWidget* parent) : QWidget(parent)
         "statistici degli incassi mensili."));
     lblInformazioni->setObjectName(QStringLiteral("lblInformazioni"));
     lblInformazioni->setWordWrap(true);
-    EditorLook::setRole(lblInformazioni, "note");
+    Look::setRole(lblInformazioni, "note");
     v->addWidget(lblInformazioni);
 
     auto caption = [](const QString& text) {
         auto* label = new QLabel(text);
-        EditorLook::setRole(label, "heading");
+        Look::setRole(label, "heading");
         return label;
     };
     auto* grid = new QGridLayout;
@@ -85,14 +86,14 @@ TfrmMenuRicevute::TfrmMenuRicevute(QWidget* parent) : QWidget(parent)
     txtAnnoFatture = new QLineEdit;
     txtAnnoFatture->setObjectName(QStringLiteral("txtAnnoFatture"));
     txtAnnoFatture->setAlignment(Qt::AlignCenter);
-    EditorLook::setRole(txtAnnoFatture, "year");
+    Look::setRole(txtAnnoFatture, "year");
     txtAnnoFatture->setFixedWidth(96);
     btnApriFatture = new QPushButton(QStringLiteral("Apri"));
     btnApriFatture->setObjectName(QStringLiteral("btnApriFatture"));
     btnApriRiepStats = new QPushButton(QStringLiteral("Apri"));
     btnApriRiepStats->setObjectName(QStringLiteral("btnApriRiepStats"));
     for (QPushButton* b : {btnApriFatture, btnApriRiepStats}) {
-        EditorLook::setRole(b, "calculate");
+        Look::setRole(b, "button");
         b->setFixedWidth(96);
         // Return in the year field leads here; a second Return opens, as Space does.
         b->setAutoDefault(true);
@@ -102,7 +103,7 @@ TfrmMenuRicevute::TfrmMenuRicevute(QWidget* parent) : QWidget(parent)
     auto* chartIcon = new QLabel;
     chartIcon->setPixmap(Icons::make(QStringLiteral("chart"), QSize(36, 36)));
     auto* yearLabel = new QLabel(QStringLiteral("Anno:"));
-    EditorLook::setRole(yearLabel, "note");
+    Look::setRole(yearLabel, "note");
     grid->addWidget(archiveIcon, 0, 0);
     grid->addWidget(caption(QStringLiteral("Archivio ricevute:")), 0, 1);
     grid->addWidget(yearLabel, 0, 2, Qt::AlignRight | Qt::AlignVCenter);

@@ -4,6 +4,7 @@
 #include "common/Text.h"
 #include "platform/Application.h"
 #include "platform/Fields.h"
+#include "platform/Look.h"
 #include "receipts/EditorLook.h"
 #include "receipts/FieldFrame.h"
 #include "receipts/Settings.h"
@@ -31,7 +32,7 @@ TfrmNumerazione::TfrmNumerazione(QWidget* parent) : FixedDialog(parent)
     root->setSpacing(2);
     auto note = [root](const char* text, const char* role) {
         auto* label = new QLabel(QString::fromUtf8(text));
-        EditorLook::setRole(label, role);
+        Look::setRole(label, role);
         root->addWidget(label);
     };
     note("Utilizzare la presente funzione se si vuole", "note");
@@ -50,7 +51,7 @@ TfrmNumerazione::TfrmNumerazione(QWidget* parent) : FixedDialog(parent)
     txtInizio = new QLineEdit;
     txtInizio->setObjectName(QStringLiteral("txtInizio"));
     txtInizio->setAlignment(Qt::AlignCenter);
-    EditorLook::setRole(txtInizio, "edit");
+    Look::setRole(txtInizio, "edit");
     txtInizio->setFixedWidth(150);
     auto* frame = new FieldFrame(txtInizio, QStringLiteral("effInizio"));
     effInizio = frame->highlight();
@@ -62,7 +63,7 @@ TfrmNumerazione::TfrmNumerazione(QWidget* parent) : FixedDialog(parent)
 
     chkTipo = new QCheckBox(QStringLiteral("Indica l'anno solare dopo il numero progressivo del documento"));
     chkTipo->setObjectName(QStringLiteral("chkTipo"));
-    EditorLook::setRole(chkTipo, "smallNote");
+    Look::setRole(chkTipo, "smallNote");
     root->addWidget(chkTipo);
     root->addStretch(1);
 
@@ -72,7 +73,7 @@ TfrmNumerazione::TfrmNumerazione(QWidget* parent) : FixedDialog(parent)
     btnApplica->setObjectName(QStringLiteral("btnApplica"));
     btnApplica->setAutoDefault(false);
     btnAnnulla->setAutoDefault(false);
-    for (QPushButton* b : {btnAnnulla, btnApplica}) EditorLook::setRole(b, "calculate");
+    for (QPushButton* b : {btnAnnulla, btnApplica}) Look::setRole(b, "button");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(btnAnnulla);

@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Fields.h"
+#include "platform/Look.h"
 #include "platform/Messages.h"
 #include "platform/PictureButton.h"
 #include "receipts/EditorLook.h"
@@ -132,7 +133,7 @@ void TfrmRicevute::buildLayout()
         auto* e = new QLineEdit;
         e->setObjectName(name);
         e->setAlignment(align | Qt::AlignVCenter);
-        EditorLook::setRole(e, "edit");
+        Look::setRole(e, "edit");
         editFields.append(e);
         return e;
     };
@@ -145,7 +146,7 @@ void TfrmRicevute::buildLayout()
         c->addItems(Provinces.split(QLatin1Char(' ')));
         c->setCurrentIndex(-1);
         c->setMaxVisibleItems(16);
-        EditorLook::setRole(c, "edit");
+        Look::setRole(c, "edit");
         c->setFixedWidth(ProvinceWidth);
         editFields.append(c);
         return c;
@@ -157,7 +158,7 @@ void TfrmRicevute::buildLayout()
     };
     auto caption = [](const QString& text) {
         auto* label = new QLabel(text);
-        EditorLook::setRole(label, "caption");
+        Look::setRole(label, "caption");
         return label;
     };
     auto small = [](const QString& name, EditorLook::Picture picture) {
@@ -179,13 +180,13 @@ void TfrmRicevute::buildLayout()
     auto block = [](const QString& name, const QString& title) {
         auto* panel = new QFrame;
         panel->setObjectName(name);
-        EditorLook::setRole(panel, "panel");
+        Look::setRole(panel, "panel");
         auto* grid = new QGridLayout(panel);
         grid->setContentsMargins(10, 4, 10, 6);
         grid->setHorizontalSpacing(6);
         grid->setVerticalSpacing(0);
         auto* heading = new QLabel(title);
-        EditorLook::setRole(heading, "panelTitle");
+        Look::setRole(heading, "panelTitle");
         grid->addWidget(heading, 0, 0, 1, 2);
         return std::pair{panel, grid};
     };
@@ -193,7 +194,7 @@ void TfrmRicevute::buildLayout()
     // Command bar: 19 commands, the position label between "previous" and "next".
     auto* bar = new QFrame;
     bar->setObjectName(QStringLiteral("shpComandi"));
-    EditorLook::setRole(bar, "commandBar");
+    Look::setRole(bar, "commandBar");
     auto* barLayout = new QHBoxLayout(bar);
     barLayout->setContentsMargins(8, 4, 8, 4);
     barLayout->setSpacing(2);
@@ -228,11 +229,11 @@ void TfrmRicevute::buildLayout()
     lblPosizione = new QLabel;
     lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
     lblPosizione->setAlignment(Qt::AlignCenter);
-    EditorLook::setRole(lblPosizione, "position");
+    Look::setRole(lblPosizione, "position");
     for (const CommandDef& c : commands) {
         auto* b = new PictureButton(QString::fromUtf8(c.caption), EditorLook::picture(c.picture));
         b->setObjectName(QString::fromLatin1(c.name));
-        EditorLook::setRole(b, "command");
+        Look::setRole(b, "command");
         // A command never gives up its height or its caption's width: on a short screen the
         // rows of the blocks and lines get closer instead.
         b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
@@ -361,7 +362,7 @@ void TfrmRicevute::buildLayout()
     for (int p = 0; p < Pages; ++p) {
         auto* page = new QFrame;
         page->setObjectName(QStringLiteral("grpPage") + two(p + 1));
-        EditorLook::setRole(page, "panel");
+        Look::setRole(page, "panel");
         grpPage[p] = page;
         auto* v = new QVBoxLayout(page);
         v->setContentsMargins(10, 4, 10, 6);
@@ -379,7 +380,7 @@ void TfrmRicevute::buildLayout()
                                      .arg(p * LinesPerPage + 1).arg((p + 1) * LinesPerPage));
         title->setObjectName(QStringLiteral("imgTitolo_") + letter);
         title->setAlignment(Qt::AlignCenter);
-        EditorLook::setRole(title, "pageTitle");
+        Look::setRole(title, "pageTitle");
         auto* header = new QHBoxLayout;
         header->addWidget(back);
         header->addWidget(title, 1);
@@ -399,7 +400,7 @@ void TfrmRicevute::buildLayout()
                 const int k = p * LinesPerPage + c * 5 + r;   // 0-based line index
                 const QString n = two(k + 1);
                 auto* number = new QLabel(QString::number(k + 1) + QLatin1Char('.'));
-                EditorLook::setRole(number, "lineNumber");
+                Look::setRole(number, "lineNumber");
                 txtDesc[k] = edit(QStringLiteral("txtDesc") + n);
                 txtPrezzo[k] = edit(QStringLiteral("txtPrezzo") + n, Qt::AlignRight);
                 txtPrezzo[k]->setFixedWidth(AmountWidth);
@@ -427,7 +428,7 @@ void TfrmRicevute::buildLayout()
     // Totals bar: each caption above its value.
     auto* totals = new QFrame;
     totals->setObjectName(QStringLiteral("panTotali"));
-    EditorLook::setRole(totals, "panel");
+    Look::setRole(totals, "panel");
     auto* t = new QGridLayout(totals);
     t->setContentsMargins(12, 2, 12, 4);
     t->setHorizontalSpacing(14);
@@ -436,7 +437,7 @@ void TfrmRicevute::buildLayout()
         auto* label = new QLabel;
         label->setObjectName(name);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        EditorLook::setRole(label, "total");
+        Look::setRole(label, "total");
         return label;
     };
     txtTotCorrispettivi = total(QStringLiteral("txtTotCorrispettivi"));
@@ -450,10 +451,10 @@ void TfrmRicevute::buildLayout()
     txtGiorni->setFixedWidth(DaysWidth);
     cmdCalcola = new QPushButton(QStringLiteral("<< CALCOLA >>"));
     cmdCalcola->setObjectName(QStringLiteral("cmdCalcola"));
-    EditorLook::setRole(cmdCalcola, "calculate");
+    Look::setRole(cmdCalcola, "button");
     chkSaldata = new QCheckBox(QStringLiteral("Saldata"));
     chkSaldata->setObjectName(QStringLiteral("chkSaldata"));
-    EditorLook::setRole(chkSaldata, "paid");
+    Look::setRole(chkSaldata, "paid");
     const std::pair<QString, QWidget*> totalItems[] = {
         {QStringLiteral("Tot. corrispettivi:"), txtTotCorrispettivi},
         {QStringLiteral("Acconti:"), framed(txtAcconti)},
@@ -475,7 +476,7 @@ void TfrmRicevute::buildLayout()
     // Status text, at the bottom of the window.
     panInfo = new QLabel(ReadyText);
     panInfo->setObjectName(QStringLiteral("panInfo"));
-    EditorLook::setRole(panInfo, "status");
+    Look::setRole(panInfo, "status");
     root->addWidget(panInfo);
 
     // Hidden labels.

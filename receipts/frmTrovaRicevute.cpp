@@ -3,6 +3,7 @@
 #include "common/RecordNavigator.h"
 #include "common/Text.h"
 #include "platform/Fields.h"
+#include "platform/Look.h"
 #include "receipts/EditorLook.h"
 #include "receipts/FieldFrame.h"
 #include "receipts/ReceiptSearch.h"
@@ -67,7 +68,7 @@ TfrmTrovaRicevute::TfrmTrovaRicevute(QWidget* parent)
                              "Per ogni ricerca è possibile utilizzare uno o più campi contemporaneamente."}) {
         auto* note = new QLabel(QString::fromUtf8(text));
         note->setWordWrap(true);
-        EditorLook::setRole(note, "note");
+        Look::setRole(note, "note");
         criteriaLayout->addWidget(note);
     }
     criteriaLayout->addSpacing(8);
@@ -79,11 +80,11 @@ TfrmTrovaRicevute::TfrmTrovaRicevute(QWidget* parent)
     for (const CriterionField& c : CriterionFields) {
         auto* field = new QLineEdit;
         field->setObjectName(QString::fromLatin1(c.name));
-        EditorLook::setRole(field, "edit");
+        Look::setRole(field, "edit");
         this->*c.member = field;
         criteria.append(field);
         auto* label = new QLabel(QString::fromUtf8(c.label));
-        EditorLook::setRole(label, "caption");
+        Look::setRole(label, "caption");
         auto* frame = new FieldFrame(field, QStringLiteral("eff") + field->objectName().mid(3));
         highlights.append(frame->highlight());
         grid->addWidget(label, row, 0, Qt::AlignRight | Qt::AlignVCenter);
@@ -96,14 +97,14 @@ TfrmTrovaRicevute::TfrmTrovaRicevute(QWidget* parent)
 
     lblAttendere = new QLabel(QStringLiteral("Ricerca schede in corso. Attendere..."));
     lblAttendere->setObjectName(QStringLiteral("lblAttendere"));
-    EditorLook::setRole(lblAttendere, "warningNote");
+    Look::setRole(lblAttendere, "warningNote");
     lblAttendere->hide();
     btnCerca = new QPushButton(QStringLiteral("Cerca"));
     btnCerca->setObjectName(QStringLiteral("btnCerca"));
     btnAnnulla = new QPushButton(QStringLiteral("Chiudi"));
     btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
     for (QPushButton* b : {btnCerca, btnAnnulla}) {
-        EditorLook::setRole(b, "calculate");
+        Look::setRole(b, "button");
         b->setAutoDefault(false);
     }
     auto* commands = new QHBoxLayout;

@@ -1,5 +1,6 @@
 #include "reporting/RicevutaDialog.h"
 #include "platform/Application.h"
+#include "platform/Look.h"
 #include "platform/ProgramFolder.h"
 #include "receipts/EditorLook.h"
 #include "receipts/frmRicevute.h"
@@ -30,19 +31,19 @@ void RicevutaDialog::FormCreate()
 
     lblTitolo = new QLabel(texts.title, this);
     lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
-    EditorLook::setRole(lblTitolo, "panelTitle");
+    Look::setRole(lblTitolo, "panelTitle");
     lblSpiegazione1 = new QLabel(texts.explanation.value(0), this);
     lblSpiegazione1->setObjectName(QStringLiteral("lblSpiegazione1"));
     lblSpiegazione2 = new QLabel(texts.explanation.value(1), this);
     lblSpiegazione2->setObjectName(QStringLiteral("lblSpiegazione2"));
-    for (QLabel* label : {lblSpiegazione1, lblSpiegazione2}) EditorLook::setRole(label, "note");
+    for (QLabel* label : {lblSpiegazione1, lblSpiegazione2}) Look::setRole(label, "note");
 
     btnAnnulla = new QPushButton(QStringLiteral("Annulla"), this);
     btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
     btnStampa = new QPushButton(texts.command, this);
     btnStampa->setObjectName(QStringLiteral("btnStampa"));
     btnStampa->setDefault(true);
-    for (QPushButton* button : {btnAnnulla, btnStampa}) EditorLook::setRole(button, "calculate");
+    for (QPushButton* button : {btnAnnulla, btnStampa}) Look::setRole(button, "button");
     connect(btnAnnulla, &QPushButton::clicked, this, [this] { btnAnnullaClick(); });
     // A failure while preparing, printing or writing reaches the general error report and the
     // dialog stays open.

@@ -1,5 +1,5 @@
 #include "shell/Artwork.h"
-#include "shell/Look.h"
+#include "platform/Look.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "shell/LinkDialog.h"
+#include "platform/Look.h"
 #include "platform/PictureButton.h"
-#include "shell/Look.h"
 #include "shell/Misc.h"
 
 #include <QKeyEvent>
@@ -32,10 +32,7 @@ LinkDialog::LinkDialog(QWidget* owner, const QString& caption, int clientWidth, 
 {
     setWindowTitle(caption);
     Look::makeFixedWithoutButtons(this, clientWidth, clientHeight);
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Qt::white);
-    setPalette(background);
+    Look::style(this);
 
     lnkWeb = new WebLink(linkText, this);
     lnkWeb->setObjectName(QStringLiteral("lnkWeb"));
@@ -45,7 +42,7 @@ LinkDialog::LinkDialog(QWidget* owner, const QString& caption, int clientWidth, 
 
     btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
     btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
-    btnChiudi->setFont(Look::font(QStringLiteral("Verdana"), 12));
+    Look::setRole(btnChiudi, "button");
     btnChiudi->setAutoDefault(false);
     connect(btnChiudi, &QPushButton::clicked, this, &LinkDialog::btnChiudiClick);
 }

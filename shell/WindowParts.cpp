@@ -1,8 +1,8 @@
 #include "shell/WindowParts.h"
 #include "platform/Fields.h"
+#include "platform/Look.h"
 #include "shell/Artwork.h"
 #include "shell/LazyPictures.h"
-#include "shell/Look.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -10,14 +10,6 @@
 #include <QPushButton>
 
 namespace WindowParts {
-
-void paintWhite(QWidget* window)
-{
-    window->setAutoFillBackground(true);
-    QPalette palette = window->palette();
-    palette.setColor(QPalette::Window, QColor(0xF7, 0xF9, 0xFC));
-    window->setPalette(palette);
-}
 
 void addHeader(QWidget* window, int width, LazyPictures& pictures, const QString& heading)
 {
@@ -66,14 +58,13 @@ QLineEdit* addMaskedField(QWidget* window, const QString& fieldName, const QStri
     auto* frame = new QFrame(window);
     frame->setObjectName(highlightName);
     frame->setGeometry(geometry.adjusted(-4, -4, 4, 4));
-    frame->setStyleSheet(QStringLiteral("QFrame { border: 2px solid #E88D2A; border-radius: 6px; "
-                                        "background: #FDF1E3; }"));
+    Look::styleHighlight(frame);
     frame->hide();
 
     auto* field = new QLineEdit(window);
     field->setObjectName(fieldName);
     field->setEchoMode(QLineEdit::Password);
-    field->setFont(Look::font(QStringLiteral("Verdana"), 14, true));
+    Look::setRole(field, "edit");
     field->setGeometry(geometry);
     Fields::setHighlight(field, frame);
     *highlight = frame;
@@ -84,7 +75,7 @@ QPushButton* addCommand(QWidget* window, const QString& name, const QString& tex
 {
     auto* button = new QPushButton(text, window);
     button->setObjectName(name);
-    button->setFont(Look::font(QStringLiteral("Verdana"), 13));
+    Look::setRole(button, "button");
     button->setGeometry(geometry);
     button->setAutoDefault(false);
     return button;

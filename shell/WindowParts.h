@@ -14,12 +14,11 @@ class LazyPictures;
 
 namespace WindowParts {
 
-void paintWhite(QWidget* window);
 // The band across the top of the window, with the lock and the product's name.
 void addHeader(QWidget* window, int width, LazyPictures& pictures, const QString& heading);
 QLabel* addLine(QWidget* window, const QString& name, const QString& text, const QRect& geometry,
                 const QColor& colour = QColor(0x1F, 0x29, 0x37));
-// A masked field (Verdana 14 bold) inside its highlight rectangle, which starts hidden.
+// A masked field inside its highlight rectangle, which starts hidden.
 QLineEdit* addMaskedField(QWidget* window, const QString& fieldName, const QString& highlightName,
                           const QRect& geometry, QFrame** highlight);
 QPushButton* addCommand(QWidget* window, const QString& name, const QString& text, const QRect& geometry);

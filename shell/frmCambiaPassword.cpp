@@ -1,11 +1,11 @@
 #include "shell/frmCambiaPassword.h"
 #include "common/Text.h"
 #include "platform/Fields.h"
+#include "platform/Look.h"
 #include "platform/Messages.h"
-#include "shell/frmPassword.h"
-#include "shell/Look.h"
 #include "shell/PasswordFile.h"
 #include "shell/WindowParts.h"
+#include "shell/frmPassword.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -34,7 +34,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent) : QWidget(parent, Qt::Wi
     setObjectName(QStringLiteral("frmCambiaPassword"));
     setWindowTitle(QStringLiteral(" Modifica Password"));
     Look::makeFixedWithoutButtons(this, clientWidth, clientHeight);
-    paintWhite(this);
+    Look::style(this);
     addHeader(this, clientWidth, pictures, QStringLiteral("Modifica della password"));
 
     addLine(this, QStringLiteral("lblRigo01"), QStringLiteral("Per cambiare la password, compilare i campi"),

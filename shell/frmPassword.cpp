@@ -2,12 +2,12 @@
 #include "common/Text.h"
 #include "platform/Application.h"
 #include "platform/Fields.h"
+#include "platform/Look.h"
 #include "platform/Messages.h"
-#include "shell/frmAvvio.h"
-#include "shell/frmCambiaPassword.h"
-#include "shell/Look.h"
 #include "shell/PasswordFile.h"
 #include "shell/WindowParts.h"
+#include "shell/frmAvvio.h"
+#include "shell/frmCambiaPassword.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -28,7 +28,7 @@ TfrmPassword::TfrmPassword(QWidget* parent) : QWidget(parent, Qt::Window)
     setObjectName(QStringLiteral("frmPassword"));
     setWindowTitle(QStringLiteral(" Quorvani - Accesso"));
     Look::makeFixedWithoutButtons(this, clientWidth, clientHeight);
-    paintWhite(this);
+    Look::style(this);
     addHeader(this, clientWidth, pictures, QStringLiteral("Accesso al programma"));
 
     const int left = 30, width = clientWidth - 60;

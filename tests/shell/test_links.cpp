@@ -1,10 +1,10 @@
 #include "platform/Desktop.h"
+#include "platform/Look.h"
 #include "platform/PictureButton.h"
 #include "platform/ProgramFolder.h"
 #include "shell/frmGuida.h"
 #include "shell/frmInfo.h"
 #include "shell/frmSplash.h"
-#include "shell/Look.h"
 #include "support/TestEnvironment.h"
 #include "support/TestRegistry.h"
 

@@ -1,12 +1,23 @@
 #pragma once
-// Fonts, colours and window placement shared by the windows of the shell.
+// The program's one look: the style of its windows and controls by role, the focus highlight,
+// fonts, colours and window placement.
 #include <QColor>
 #include <QFont>
 #include <QString>
 
+class QFrame;
 class QWidget;
 
 namespace Look {
+
+// Styles the window and every control below it that carries a role; `moreRules` are a window
+// kind's own rules, added after the program's.
+void style(QWidget* window, const QString& moreRules = QString());
+// Roles: "edit", "year", "caption", "heading", "panel", "panelTitle", "button", "status", "note",
+// "smallNote", "warningNote", and the window kinds' own.
+void setRole(QWidget* control, const char* role);
+// The rectangle drawn around the field that has the focus.
+void styleHighlight(QFrame* highlight);
 
 // Sizes are in pixels, as the layouts give them.
 QFont font(const QString& family, int pixels, bool bold = false, bool underline = false);

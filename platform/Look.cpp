@@ -1,0 +1,142 @@
+#include "platform/Look.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace Look {
+
+namespace {
+const char* const Sheet = R"(
+[role="window"], QDialog {
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #e3ebf4, stop:1 #f3f6fa);
+}
+[role="edit"] {
+    font: bold 12pt "Verdana";
+    color: #1b2733;
+    background: #ffffff;
+    border: 1px solid #9aaec6;
+    border-radius: 3px;
+    padding: 1px 4px;
+    min-height: 22px;
+}
+QLineEdit[role="year"] {
+    font: bold 14pt "Verdana";
+    color: #1b2733;
+    background: #ffffff;
+    border: 1px solid #9aaec6;
+    border-radius: 3px;
+    padding: 2px 4px;
+}
+QLineEdit[role="year"]:focus { border: 2px solid #e67e22; }
+QComboBox[role="edit"]::drop-down { border: none; width: 18px; }
+QFrame[role="panel"] {
+    background: #ffffff;
+    border: 1px solid #b4c3d6;
+    border-radius: 8px;
+}
+QLabel[role="panelTitle"] {
+    font: bold 10pt "Verdana";
+    color: #1f4e79;
+    border: none;
+    border-bottom: 2px solid #d6e2ef;
+    padding: 0px 0px 2px 0px;
+    margin-bottom: 1px;
+}
+QLabel[role="heading"] { font: bold 10pt "Verdana"; color: #1f4e79; }
+QLabel[role="caption"] { font: 9pt "Verdana"; color: #2b4a6b; border: none; background: transparent; }
+QPushButton[role="button"] {
+    font: bold 10pt "Verdana";
+    color: #ffffff;
+    border: 1px solid #1e4266;
+    border-radius: 5px;
+    padding: 5px 12px;
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4f86bd, stop:1 #2a5a8a);
+}
+QPushButton[role="button"]:hover { background: #5b95cf; }
+QPushButton[role="button"]:pressed { background: #244f7a; }
+QPushButton[role="button"]:focus { border: 2px solid #e67e22; padding: 4px 11px; }
+QPushButton[role="button"]:disabled { color: #e4ebf3; background: #a3b6ca; border-color: #8aa0b8; }
+QLabel[role="status"] {
+    font: 9pt "Verdana";
+    color: #24466b;
+    background: #ffffff;
+    border: 1px solid #c3cfdd;
+    border-radius: 4px;
+    padding: 3px 8px;
+}
+[role="note"] { font: 9pt "Verdana"; color: #1b2733; }
+[role="smallNote"] { font: 8pt "Verdana"; color: #1b2733; }
+QGroupBox { font: bold 9pt "Verdana"; color: #1f4e79; border: 1px solid #b4c3d6; border-radius: 6px;
+            margin-top: 10px; padding-top: 6px; background: #ffffff; }
+QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 2px; }
+QLabel[role="warningNote"] { font: 9pt "Verdana"; color: #8b0000; }
+)";
+} // namespace
+
+void style(QWidget* window, const QString& moreRules)
+{
+    setRole(window, "window");
+    window->setStyleSheet(QString::fromUtf8(Sheet) + moreRules);
+}
+
+void setRole(QWidget* control, const char* role)
+{
+    control->setProperty("role", QString::fromLatin1(role));
+}
+
+void styleHighlight(QFrame* highlight)
+{
+    highlight->setStyleSheet(QStringLiteral(
+        "QFrame { border: 2px solid #e67e22; border-radius: 5px; background: #fff4e0; }"));
+}
+
+QFont font(const QString& family, int pixels, bool bold, bool underline)
+{
+    QFont f(family);
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    f.setUnderline(underline);
+    return f;
+}
+
+void makeFixedWithoutButtons(QWidget* window, int clientWidth, int clientHeight)
+{
+    const Qt::WindowFlags kind = window->windowFlags() & Qt::WindowType_Mask;
+    window->setWindowFlags(kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::MSWindowsFixedSizeDialogHint);
+    window->setFixedSize(clientWidth, clientHeight);
+}
+
+void centreOnScreen(QWidget* window)
+{
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}
+
+void centreOn(QWidget* window, const QWidget* owner)
+{
+    if (!owner || !owner->isVisible()) { centreOnScreen(window); return; }
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(owner->frameGeometry().center());
+    window->move(frame.topLeft());
+}
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    widget->setPalette(palette);
+}
+
+QColor textColour(const QWidget* widget)
+{
+    return widget->palette().color(QPalette::WindowText);
+}
+
+} // namespace Look
