@@ -1,5 +1,6 @@
 #include "receipts/EditorLook.h"
 
+#include "platform/CommandBar.h"
 #include "platform/Icons.h"
 #include "platform/Look.h"
 
@@ -10,22 +11,8 @@
 namespace EditorLook {
 
 namespace {
-// The receipt windows' own controls: the command bar, the page titles, the line numbers, the totals.
+// The receipt windows' own controls: the page titles, the line numbers, the totals.
 const char* const Sheet = R"(
-QFrame[role="commandBar"] {
-    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #34689c, stop:1 #1e4266);
-    border-radius: 8px;
-}
-[role="command"] { font: 8pt "Verdana"; color: #ffffff; }
-QLabel[role="position"] {
-    font: bold 12pt "Verdana";
-    color: #1b2733;
-    background: #ffffff;
-    border: 1px solid #0f2b47;
-    border-radius: 4px;
-    min-width: 64px;
-    max-height: 30px;
-}
 QLabel[role="pageTitle"] {
     font: bold 11pt "Verdana";
     color: #ffffff;
@@ -52,7 +39,7 @@ QCheckBox[role="paid"] { font: bold 11pt "Verdana"; color: #1f4e79; }
 
 void style(QWidget* window)
 {
-    Look::style(window, QString::fromUtf8(Sheet));
+    Look::style(window, CommandBar::styleRules() + QString::fromUtf8(Sheet));
 }
 
 QPixmap picture(Picture which)

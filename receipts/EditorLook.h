@@ -1,6 +1,6 @@
 #pragma once
-// The receipt windows' own part of the program's look: the rules of their command bar, page
-// titles, line numbers and totals, and the pictures of their commands.
+// The receipt windows' own part of the program's look: the rules of their command bar (CommandBar),
+// page titles, line numbers and totals, and the pictures of their commands.
 #include <QPixmap>
 
 class QWidget;

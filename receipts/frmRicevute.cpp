@@ -14,7 +14,8 @@
 #include "platform/PictureButton.h"
 #include "receipts/EditorLook.h"
 #include "receipts/EvenRowsGrid.h"
-#include "receipts/FieldFrame.h"
+#include "platform/CommandBar.h"
+#include "platform/FieldFrame.h"
 #include "receipts/SaveChecks.h"
 #include "receipts/SchedaRicevuta.h"
 #include "receipts/Settings.h"
@@ -192,12 +193,7 @@ void TfrmRicevute::buildLayout()
     };
 
     // Command bar: 19 commands, the position label between "previous" and "next".
-    auto* bar = new QFrame;
-    bar->setObjectName(QStringLiteral("shpComandi"));
-    Look::setRole(bar, "commandBar");
-    auto* barLayout = new QHBoxLayout(bar);
-    barLayout->setContentsMargins(8, 4, 8, 4);
-    barLayout->setSpacing(2);
+    auto* bar = new CommandBar;
     struct CommandDef {
         PictureButton** member;
         const char* name;
@@ -228,25 +224,13 @@ void TfrmRicevute::buildLayout()
     };
     lblPosizione = new QLabel;
     lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
-    lblPosizione->setAlignment(Qt::AlignCenter);
-    Look::setRole(lblPosizione, "position");
     for (const CommandDef& c : commands) {
-        auto* b = new PictureButton(QString::fromUtf8(c.caption), EditorLook::picture(c.picture));
-        b->setObjectName(QString::fromLatin1(c.name));
-        Look::setRole(b, "command");
-        // A command never gives up its height or its caption's width: on a short screen the
-        // rows of the blocks and lines get closer instead.
-        b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-        *c.member = b;
-        barLayout->addWidget(b);
+        *c.member = bar->add(QString::fromLatin1(c.name), QString::fromUtf8(c.caption), EditorLook::picture(c.picture));
         // Compared by member, not by value: the commands after this one are not created yet.
-        if (c.member == &cmdIndietro) barLayout->addWidget(lblPosizione);
-        // Groups of related commands are set apart, and spread over the width of the bar.
+        if (c.member == &cmdIndietro) bar->addPosition(lblPosizione);
         if (c.member == &cmdSalva || c.member == &cmdImporta || c.member == &cmdPDF || c.member == &cmdUltimo
-            || c.member == &cmdRiepAnnuale) {
-            barLayout->addSpacing(10);
-            barLayout->addStretch(1);
-        }
+            || c.member == &cmdRiepAnnuale)
+            bar->endGroup();
     }
     root->addWidget(bar);
 

@@ -5,7 +5,7 @@
 #include "platform/Fields.h"
 #include "platform/Look.h"
 #include "receipts/EditorLook.h"
-#include "receipts/FieldFrame.h"
+#include "platform/FieldFrame.h"
 #include "receipts/ReceiptSearch.h"
 
 #include <QFrame>

@@ -1,4 +1,4 @@
-#include "receipts/FieldFrame.h"
+#include "platform/FieldFrame.h"
 #include "platform/Fields.h"
 #include "platform/Look.h"
 
