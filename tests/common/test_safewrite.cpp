@@ -1,0 +1,87 @@
+// Whole-file writes: the new content replaces the old only once it is whole; a write stopped by a
+// file-size limit keeps the previous file byte for byte; a read-only folder with a writable file
+// gets the content in place, and a failed write there puts the old bytes back.
+#include "FileSizeLimit.h"
+#include "common/SafeWrite.h"
+#include "platform/ProgramFolder.h"
+#include "support/TestEnvironment.h"
+#include "support/TestRegistry.h"
+
+#include <QFile>
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+
+#include <unistd.h>
+
+class SafeWriteTest : public QObject {
+    Q_OBJECT
+    static QByteArray read(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    static void put(const QString& path, const QByteArray& bytes)
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(bytes), bytes.size());
+    }
+
+    std::unique_ptr<TestEnvironment> env;
+
+private slots:
+    void init() { env = std::make_unique<TestEnvironment>(); }
+    void cleanup() { env.reset(); }
+
+    void replacesWholeAndStreams()
+    {
+        const QString path = programPath(QStringLiteral("uscita.txt"));
+        put(path, QByteArray(5000, 'v'));
+        SafeWrite::file(path, [](QIODevice& d) {
+            for (int i = 0; i < 100000; ++i) d.write("riga;");
+        });
+        QCOMPARE(read(path), QByteArray("riga;").repeated(100000));
+        SafeWrite::file(path, QByteArray("corto"));
+        QCOMPARE(read(path), QByteArray("corto"));
+    }
+
+    void sizeLimitKeepsThePreviousFile()
+    {
+        const QString path = programPath(QStringLiteral("uscita.txt"));
+        const QByteArray old("il file di prima");
+        put(path, old);
+        FileSizeLimit limit(64 * 1024);
+        QVERIFY_THROWS_EXCEPTION(ArchiveError, SafeWrite::file(path, QByteArray(1024 * 1024, 'x')));
+        QCOMPARE(read(path), old);
+    }
+
+    void folderAtThePathFails()
+    {
+        const QString path = programPath(QStringLiteral("cartella"));
+        QVERIFY(QDir().mkpath(path));
+        QVERIFY_THROWS_EXCEPTION(ArchiveError, SafeWrite::file(path, QByteArray("x")));
+        QVERIFY(QFileInfo(path).isDir());
+    }
+
+    void readOnlyFolderWritesInPlace()
+    {
+        if (geteuid() == 0) QSKIP("root writes into a read-only folder");
+        const QString dir = programPath(QStringLiteral("solalettura"));
+        QVERIFY(QDir().mkpath(dir));
+        const QString path = dir + QStringLiteral("/impostazioni.ini");
+        put(path, QByteArray(300, 'o'));
+        QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner);
+        SafeWrite::file(path, QByteArray("nuovo"));
+        QCOMPARE(read(path), QByteArray("nuovo"));
+        {
+            FileSizeLimit limit(100);
+            QVERIFY_THROWS_EXCEPTION(ArchiveError, SafeWrite::file(path, QByteArray(1000, 'n')));
+        }
+        QCOMPARE(read(path), QByteArray("nuovo"));
+        QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+};
+QUORVANI_TEST(SafeWriteTest)
+
+#include "test_safewrite.moc"
