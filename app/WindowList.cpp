@@ -1,5 +1,6 @@
 #include "app/WindowList.h"
 
+#include "receipts/frmLogo.h"
 #include "receipts/frmMenuRicevute.h"
 #include "receipts/frmNumerazione.h"
 #include "receipts/frmRicevute.h"
@@ -52,7 +53,7 @@ const QList<WindowClass>& windowClasses()
         // WINDOW(TfrmExpServizi, frmExpServizi),             // 20
         // WINDOW(TfrmGiacenza, frmGiacenza),                 // 21
         // WINDOW(TfrmIban, frmIban),                         // 22
-        // WINDOW(TfrmLogo, frmLogo),                         // 23
+        WINDOW(TfrmLogo, frmLogo),                            // 23
         WINDOW(TfrmMenuRicevute, frmMenuRicevute),            // 24
         WINDOW(TfrmNumerazione, frmNumerazione),              // 25
         // WINDOW(TfrmPartitaIva, frmPartitaIva),             // 26

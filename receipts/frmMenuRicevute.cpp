@@ -1,4 +1,5 @@
 #include "receipts/frmMenuRicevute.h"
+#include "common/CallerTags.h"
 #include "common/Text.h"
 #include "platform/Clock.h"
 #include "platform/Fields.h"
@@ -26,9 +27,9 @@
 TfrmMenuRicevute* frmMenuRicevute = nullptr;
 
 namespace {
-const QString ToStart = QStringLiteral("avvio");
-const QString ToEditor = QStringLiteral("ricevute");
-const QString ToChart = QStringLiteral("statistiche_ric");
+const QString ToStart = CallerTag::Avvio;
+const QString ToEditor = CallerTag::Ricevute;
+const QString ToChart = CallerTag::StatisticheRic;
 
 // The year becomes part of a file path: only four digits 0-9 are a year.
 bool isYear(const QString& text)

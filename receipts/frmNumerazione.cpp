@@ -1,4 +1,5 @@
 #include "receipts/frmNumerazione.h"
+#include "common/CallerTags.h"
 #include "common/IniFile.h"
 #include "common/Numbers.h"
 #include "common/Text.h"
@@ -105,7 +106,7 @@ void TfrmNumerazione::showEvent(QShowEvent* event)
 
 bool TfrmNumerazione::forReceipts() const
 {
-    return Trim(lblMemory->text()) == QLatin1String("ricevute");
+    return Trim(lblMemory->text()) == CallerTag::Ricevute;
 }
 
 void TfrmNumerazione::FormShow()

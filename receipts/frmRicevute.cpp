@@ -1,5 +1,6 @@
 #include "receipts/frmRicevute.h"
 #include "common/ArchiveFile.h"
+#include "common/CallerTags.h"
 #include "common/Dates.h"
 #include "common/IniFile.h"
 #include "common/Numbers.h"
@@ -20,6 +21,7 @@
 #include "receipts/SchedaRicevuta.h"
 #include "receipts/Settings.h"
 #include "receipts/Totals.h"
+#include "receipts/frmLogo.h"
 #include "receipts/frmNumerazione.h"
 #include "receipts/frmSospese.h"
 #include "receipts/frmTrovaRicevute.h"
@@ -531,6 +533,7 @@ void TfrmRicevute::attachBehaviours()
     connect(cmdCalcola, &QPushButton::clicked, this, &TfrmRicevute::cmdCalcolaClick);
     connect(cmdNumerazione, &PictureButton::clicked, this, &TfrmRicevute::cmdNumerazioneClick);
     connect(btnCancDitta, &PictureButton::clicked, this, &TfrmRicevute::btnCancDittaClick);
+    connect(btnLogo, &PictureButton::clicked, this, &TfrmRicevute::btnLogoClick);
     connect(cmdStampa, &PictureButton::clicked, this, &TfrmRicevute::cmdStampaClick);
     connect(cmdAnteprima, &PictureButton::clicked, this, &TfrmRicevute::cmdAnteprimaClick);
     connect(cmdPDF, &PictureButton::clicked, this, &TfrmRicevute::cmdPDFClick);
@@ -829,7 +832,7 @@ void TfrmRicevute::cmdCalcolaClick()
 void TfrmRicevute::cmdNumerazioneClick()
 {
     auto* dialog = new TfrmNumerazione(this);
-    dialog->lblMemory->setText(QStringLiteral("ricevute"));
+    dialog->lblMemory->setText(CallerTag::Ricevute);
     dialog->setWindowTitle(QStringLiteral("Impostazione inizio numerazione ricevute"));
     MostraDialogo(dialog);
 }
@@ -852,13 +855,18 @@ void TfrmRicevute::cmdPDFClick()
 void TfrmRicevute::cmdTrovaClick()
 {
     auto* dialog = new TfrmTrovaRicevute(this);
-    dialog->lblMemory->setText(QStringLiteral("ricevute"));
+    dialog->lblMemory->setText(CallerTag::Ricevute);
     MostraDialogo(dialog);
 }
 
 void TfrmRicevute::cmdSospeseClick()
 {
     MostraDialogo(new TfrmSospese(this));
+}
+
+void TfrmRicevute::btnLogoClick()
+{
+    MostraDialogo(new TfrmLogo(this));
 }
 
 void TfrmRicevute::btnCancDittaClick()

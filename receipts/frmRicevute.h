@@ -91,6 +91,7 @@ public:
     void cmdCalcolaClick();
     void cmdNumerazioneClick();
     void btnCancDittaClick();
+    void btnLogoClick();
     void cmdStampaClick();
     void cmdAnteprimaClick();
     void cmdPDFClick();

@@ -1,5 +1,6 @@
 #include "receipts/frmTrovaRicevute.h"
 #include "common/ArchiveError.h"
+#include "common/CallerTags.h"
 #include "common/RecordNavigator.h"
 #include "common/Text.h"
 #include "platform/Fields.h"
@@ -128,7 +129,7 @@ TfrmTrovaRicevute::TfrmTrovaRicevute(QWidget* parent)
 
 bool TfrmTrovaRicevute::loadsIntoEditor() const
 {
-    return Trim(lblMemory->text()) == QLatin1String("ricevute");
+    return Trim(lblMemory->text()) == CallerTag::Ricevute;
 }
 
 void TfrmTrovaRicevute::FormShow()

@@ -1,8 +1,8 @@
 #include "reporting/RicevutaDialog.h"
 #include "platform/Application.h"
 #include "platform/Look.h"
-#include "platform/ProgramFolder.h"
 #include "receipts/EditorLook.h"
+#include "receipts/IssuerLogo.h"
 #include "receipts/frmRicevute.h"
 
 #include <QHBoxLayout>
@@ -54,7 +54,7 @@ void RicevutaDialog::FormCreate()
     imgLogo->hide();
     imgTemp = new QLabel(this);
     imgTemp->setObjectName(QStringLiteral("imgTemp"));
-    imgTemp->setPixmap(QPixmap(QStringLiteral(":/forms/logo_predefinito.png")));
+    imgTemp->setPixmap(QPixmap::fromImage(IssuerLogo::builtIn()));
     imgTemp->hide();
 
     auto* text = new QVBoxLayout;
@@ -79,9 +79,7 @@ void RicevutaDialog::FormCreate()
 
 void RicevutaDialog::FormShow()
 {
-    QImage logo;
-    if (logo.load(programPath(QStringLiteral("Logo.bmp")))) imgLogo->setPixmap(QPixmap::fromImage(logo));
-    else imgLogo->setPixmap(imgTemp->pixmap());
+    imgLogo->setPixmap(QPixmap::fromImage(IssuerLogo::stored()));
 }
 
 void RicevutaDialog::btnAnnullaClick()

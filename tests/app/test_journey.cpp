@@ -26,6 +26,7 @@
 #include "shell/frmPassword.h"
 #include "support/TestEnvironment.h"
 #include "support/TestRegistry.h"
+#include "support/WithDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -61,23 +62,6 @@ QList<QWidget*> longLivedWindows()
     return {frmPassword, frmCambiaPassword, frmAvvio, frmMenuRicevute, frmRicevute};
 }
 
-// The windows a user sees: top-level, visible, not a tooltip or a popup list.
-QList<QWidget*> shownWindows()
-{
-    QList<QWidget*> shown;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->windowType() != Qt::ToolTip && w->windowType() != Qt::Popup) shown << w;
-    return shown;
-}
-
-QStringList names(const QList<QWidget*>& windows)
-{
-    QStringList list;
-    for (QWidget* w : windows) list << w->objectName();
-    list.sort();
-    return list;
-}
-
 // The long-lived windows in the order they were shown; hiding one must never leave the user with
 // nothing on screen.
 class WindowWatch : public QObject {
@@ -106,16 +90,6 @@ protected:
 private:
     const TestEnvironment& env;
 };
-
-// A picture of a window, when asked for by QUORVANI_JOURNEY_SHOTS.
-void snap(QWidget* window, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("QUORVANI_JOURNEY_SHOTS");
-    if (folder.isEmpty()) return;
-    QDir().mkpath(folder);
-    static int count = 0;
-    window->grab().save(QStringLiteral("%1/%2-%3.png").arg(folder).arg(++count, 2, 10, QLatin1Char('0')).arg(name));
-}
 
 // The text of a PDF, page after page.
 QString pdfText(const QString& path)
@@ -151,9 +125,7 @@ class JourneyTest : public QObject {
     // Exactly this window is shown, active, with the focus where the user expects it.
     void expectShown(QWidget* window, QWidget* focus)
     {
-        QCOMPARE(names(shownWindows()), QStringList{window->objectName()});
-        QTRY_COMPARE(QApplication::activeWindow(), window);
-        if (focus) QCOMPARE(QApplication::focusWidget(), focus);
+        expectOnlyShown(window, focus);
     }
 
     void expectMessages(const QList<std::pair<Kind, QString>>& expected)
@@ -188,37 +160,6 @@ class JourneyTest : public QObject {
         QTest::mouseClick(command, Qt::LeftButton);
     }
 
-    // Opens a dialog with a command of `owner` and lets `act` work on it while it is shown
-    // modally; then the dialog is gone and the owner is the one window shown, its focus kept.
-    template <class Dialog>
-    void withDialog(QWidget* owner, QWidget* command, const QString& name, const std::function<void(Dialog*)>& act)
-    {
-        const int topLevels = QApplication::topLevelWidgets().size();
-        QWidget* focus = QApplication::focusWidget();
-        QPointer<QDialog> opened;
-        {
-            Dialogs::ScopedHandler handler([&](QDialog* dialog) {
-                opened = dialog;
-                auto* typed = qobject_cast<Dialog*>(dialog);
-                QVERIFY(typed);
-                QCOMPARE(dialog->objectName(), name);
-                QCOMPARE(dialog->parentWidget(), owner);
-                QVERIFY(dialog->isModal());
-                QCOMPARE(names(shownWindows()), names({dialog, owner}));
-                QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(dialog));
-                snap(dialog, name);
-                act(typed);
-            });
-            click(command);
-        }
-        QVERIFY2(opened.isNull(), "the dialog was not opened, or not deleted");
-        QCOMPARE(QApplication::topLevelWidgets().size(), topLevels);
-        // The window system gives the activation back to the owner of a closed dialog; the
-        // offscreen platform has no window manager to do it.
-        owner->activateWindow();
-        expectShown(owner, focus);
-    }
-
 private slots:
     void aHotelOwnersDay();
 };
@@ -247,13 +188,13 @@ void JourneyTest::aHotelOwnersDay()
     DO(expectShown(frmPassword, frmPassword->txtPassword));
     QCOMPARE(frmPassword->windowTitle(), QStringLiteral(" Quorvani - Accesso"));
     QVERIFY(!frmPassword->cmdOK->isEnabled());
-    snap(frmPassword, QStringLiteral("frmPassword"));
+    snapWindow(frmPassword, QStringLiteral("frmPassword"));
 
     // --- A new password: the initial one is the old one.
     click(frmPassword->btnCambiaPassword);
     DO(expectShown(frmCambiaPassword, frmCambiaPassword->txtPasswordOld));
     QCOMPARE(frmCambiaPassword->windowTitle(), QStringLiteral(" Modifica Password"));
-    snap(frmCambiaPassword, QStringLiteral("frmCambiaPassword"));
+    snapWindow(frmCambiaPassword, QStringLiteral("frmCambiaPassword"));
     DO(typeAndReturn(frmCambiaPassword->txtPasswordOld, QStringLiteral("parolainiziale")));
     DO(typeAndReturn(frmCambiaPassword->txtPasswordNew, QStringLiteral("Bellavista26")));
     QTest::keyClicks(frmCambiaPassword->txtConferma, QStringLiteral("Bellavista26"));
@@ -277,7 +218,7 @@ void JourneyTest::aHotelOwnersDay()
     DO(expectMessages({}));
     DO(expectShown(frmAvvio, nullptr));
     QCOMPARE(frmAvvio->windowTitle(), QStringLiteral(" Quorvani"));
-    snap(frmAvvio, QStringLiteral("frmAvvio"));
+    snapWindow(frmAvvio, QStringLiteral("frmAvvio"));
     DO(withDialog<TfrmInfo>(frmAvvio, frmAvvio->imgInfo, QStringLiteral("frmInfo"), [&](TfrmInfo* d) {
         QTest::keyClick(d->btnChiudi, Qt::Key_Escape);
         QVERIFY(d->isVisible());
@@ -294,7 +235,7 @@ void JourneyTest::aHotelOwnersDay()
     DO(expectShown(frmMenuRicevute, frmMenuRicevute->txtAnnoFatture));
     QCOMPARE(frmMenuRicevute->windowTitle(), QStringLiteral(" Quorvani - Emissione ricevute"));
     QCOMPARE(frmMenuRicevute->txtAnnoFatture->text(), QStringLiteral("2026"));
-    snap(frmMenuRicevute, QStringLiteral("frmMenuRicevute"));
+    snapWindow(frmMenuRicevute, QStringLiteral("frmMenuRicevute"));
     DO(withDialog<TfrmGuida>(frmMenuRicevute, frmMenuRicevute->imgGuida, QStringLiteral("frmGuida"), [&](TfrmGuida* d) {
         QCOMPARE(d->lblTitolo->text(), QStringLiteral("Applicazione Emissione ricevute."));
         click(d->btnChiudi);
@@ -328,7 +269,7 @@ void JourneyTest::aHotelOwnersDay()
     QTRY_COMPARE(ed->panInfo->text(), QString());
     QTest::mouseMove(ed->cmdNumerazione);
     QTRY_COMPARE(ed->panInfo->text(), QStringLiteral("Imposta il numero iniziale per la numerazione delle ricevute."));
-    snap(ed, QStringLiteral("frmRicevute-vuoto"));
+    snapWindow(ed, QStringLiteral("frmRicevute-vuoto"));
     DO(withDialog<TfrmGuida>(ed, ed->cmdGuida, QStringLiteral("frmGuida"), [&](TfrmGuida* d) {
         QCOMPARE(d->lblTitolo->text(), QStringLiteral("Applicazione Emissione ricevute."));
         click(d->btnChiudi);
@@ -406,7 +347,7 @@ void JourneyTest::aHotelOwnersDay()
     QCOMPARE(ed->txtTotale->text(), QStringLiteral("260,50"));
     click(ed->chkSaldata);
     QVERIFY(ed->chkSaldata->isChecked());
-    snap(ed, QStringLiteral("frmRicevute-ricevuta1"));
+    snapWindow(ed, QStringLiteral("frmRicevute-ricevuta1"));
     click(ed->cmdSalva);
     DO(expectMessages({{Kind::Information, QStringLiteral("La scheda corrente è stata inserita in archivio.")}}));
     QCOMPARE(ed->lblPosizione->text(), QStringLiteral("1"));
@@ -469,7 +410,7 @@ void JourneyTest::aHotelOwnersDay()
     QCOMPARE(ed->txtGiorni->text(), QStringLiteral("3"));
     DO(typeAndReturn(ed->txtDesc[10], QStringLiteral("Lavanderia")));
     DO(typeAndReturn(ed->txtPrezzo[10], QStringLiteral("18")));
-    snap(ed, QStringLiteral("frmRicevute-pagina2"));
+    snapWindow(ed, QStringLiteral("frmRicevute-pagina2"));
     click(ed->imgIndietro_B);
     QVERIFY(ed->grpPage[0]->isVisible());
     QCOMPARE(QApplication::focusWidget(), ed->txtDesc[0]);
@@ -544,7 +485,7 @@ void JourneyTest::aHotelOwnersDay()
         QCOMPARE(d->lstRecords->count(), 1);
         QVERIFY(d->lstRecords->item(0)->text().startsWith(QStringLiteral("Ric. n. 100/2026          Data: 10/12/2026  Rossi Mario")));
         QVERIFY(d->lstRecords->item(0)->text().endsWith(QStringLiteral("Totale: € 352,50")));
-        snap(d, QStringLiteral("frmTrovaRicevute-risultati"));
+        snapWindow(d, QStringLiteral("frmTrovaRicevute-risultati"));
         const QRect line = d->lstRecords->visualItemRect(d->lstRecords->item(0));
         QTest::mouseDClick(d->lstRecords->viewport(), Qt::LeftButton, {}, line.center());
         QTRY_VERIFY(!d->isVisible());
@@ -673,7 +614,7 @@ void JourneyTest::aHotelOwnersDay()
     QCOMPARE(ed->txtNumRic->text(), QStringLiteral("100/2026"));
     QCOMPARE(env->readFile(QStringLiteral("2025.ric")), QByteArray());
     QVERIFY(QFile::exists(env->path(QStringLiteral("2025.ric"))));
-    snap(ed, QStringLiteral("frmRicevute-2025"));
+    snapWindow(ed, QStringLiteral("frmRicevute-2025"));
     click(ed->cmdEsci);
     DO(expectShown(frmAvvio, nullptr));
 

@@ -1,0 +1,94 @@
+// The logo window: showing it (Logo.bmp read and drawn) and "Applica e chiudi" (Logo.bmp
+// written), with a logo of 297 x 184 and with a camera picture of 4000 x 3000 chosen as JPEG.
+#include "platform/Application.h"
+#include "platform/ProgramFolder.h"
+#include "receipts/IssuerLogo.h"
+#include "receipts/frmLogo.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QImage photo(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, width, height);
+    gradient.setColorAt(0, QColor(30, 80, 150));
+    gradient.setColorAt(1, QColor(240, 200, 60));
+    painter.fillRect(image.rect(), gradient);
+    return image;
+}
+
+// Logo.bmp as the window writes it, from a picture of `size` chosen as a JPEG.
+void prepareLogo(const QTemporaryDir& folder, QSize size)
+{
+    setProgramFolder(folder.path());
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    photo(size.width(), size.height()).save(&buffer, "JPG");
+    QFile file(folder.filePath(QStringLiteral("scelta.jpg")));
+    file.open(QIODevice::WriteOnly);
+    file.write(jpeg);
+    file.close();
+    IssuerLogo::store(IssuerLogo::read(file.fileName()));
+}
+
+void FormShow(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    prepareLogo(folder, QSize(int(state.range(0)), int(state.range(1))));
+    TfrmLogo window;
+    window.resize(362, 371);
+    QImage canvas(window.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        window.FormShow();
+        window.render(&canvas);   // the picture drawn scaled into its area
+    }
+}
+BENCHMARK(FormShow)->Args({297, 184})->Args({4000, 3000})->Unit(benchmark::kMillisecond);
+
+void Applica(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    prepareLogo(folder, QSize(int(state.range(0)), int(state.range(1))));
+    TfrmLogo window;
+    window.FormShow();
+    for (auto _ : state) IssuerLogo::store(window.imgLogo->image());
+}
+BENCHMARK(Applica)->Args({297, 184})->Args({4000, 3000})->Unit(benchmark::kMillisecond);
+
+// Choosing the camera picture: reading the JPEG itself.
+void ChooseJpeg(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    setProgramFolder(folder.path());
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    photo(int(state.range(0)), int(state.range(1))).save(&buffer, "JPG");
+    const QString path = folder.filePath(QStringLiteral("scelta.jpg"));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(jpeg);
+    file.close();
+    for (auto _ : state) benchmark::DoNotOptimize(IssuerLogo::read(path));
+}
+BENCHMARK(ChooseJpeg)->Args({297, 184})->Args({4000, 3000})->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QuorvaniApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
