@@ -27,6 +27,11 @@ bool fitsCp1252(QChar c)
     return byteFor(c.unicode()) >= 0;
 }
 
+int cp1252Byte(char16_t c)
+{
+    return byteFor(c);
+}
+
 QByteArray toCp1252(const QString& text)
 {
     QByteArray out;

@@ -8,3 +8,5 @@
 QByteArray toCp1252(const QString& text);
 QString fromCp1252(QByteArrayView bytes);
 bool fitsCp1252(QChar c);
+// The byte of a character, or -1 when the code page cannot hold it.
+int cp1252Byte(char16_t c);
