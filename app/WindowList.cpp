@@ -7,6 +7,7 @@
 #include "receipts/frmSospese.h"
 #include "receipts/frmTrovaRicevute.h"
 #include "reporting/frmAnteprimaRicevuta.h"
+#include "reporting/frmExpRicevute.h"
 #include "reporting/frmPDF_Ricevuta.h"
 #include "reporting/frmStampaRicevuta.h"
 #include "shell/frmAvvio.h"
@@ -49,7 +50,7 @@ const QList<WindowClass>& windowClasses()
         // WINDOW(TfrmCodici_Tipo, frmCodici_Tipo),           // 16
         // WINDOW(TfrmExpClienti, frmExpClienti),             // 17
         // WINDOW(TfrmExpConto, frmExpConto),                 // 18
-        // WINDOW(TfrmExpRicevute, frmExpRicevute),           // 19
+        WINDOW(TfrmExpRicevute, frmExpRicevute),              // 19
         // WINDOW(TfrmExpServizi, frmExpServizi),             // 20
         // WINDOW(TfrmGiacenza, frmGiacenza),                 // 21
         // WINDOW(TfrmIban, frmIban),                         // 22

@@ -26,6 +26,7 @@
 #include "receipts/frmSospese.h"
 #include "receipts/frmTrovaRicevute.h"
 #include "reporting/frmAnteprimaRicevuta.h"
+#include "reporting/frmExpRicevute.h"
 #include "reporting/frmPDF_Ricevuta.h"
 #include "reporting/frmStampaRicevuta.h"
 #include "shell/HelpTopics.h"
@@ -539,6 +540,7 @@ void TfrmRicevute::attachBehaviours()
     connect(cmdPDF, &PictureButton::clicked, this, &TfrmRicevute::cmdPDFClick);
     connect(cmdTrova, &PictureButton::clicked, this, &TfrmRicevute::cmdTrovaClick);
     connect(cmdSospese, &PictureButton::clicked, this, &TfrmRicevute::cmdSospeseClick);
+    connect(cmdEsporta, &PictureButton::clicked, this, &TfrmRicevute::cmdEsportaClick);
     connect(cmdEsci, &PictureButton::clicked, this, &TfrmRicevute::cmdEsciClick);
     connect(imgAvanti_A, &PictureButton::clicked, this, [this] { showPage(2); });
     connect(imgAvanti_B, &PictureButton::clicked, this, [this] { showPage(3); });
@@ -867,6 +869,11 @@ void TfrmRicevute::cmdSospeseClick()
 void TfrmRicevute::btnLogoClick()
 {
     MostraDialogo(new TfrmLogo(this));
+}
+
+void TfrmRicevute::cmdEsportaClick()
+{
+    MostraDialogo(new TfrmExpRicevute(this));
 }
 
 void TfrmRicevute::btnCancDittaClick()

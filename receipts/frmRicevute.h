@@ -97,6 +97,7 @@ public:
     void cmdPDFClick();
     void cmdTrovaClick();
     void cmdSospeseClick();
+    void cmdEsportaClick();
     void showPage(int page);            // 1..3, focus to the page's first description
     void setToday(QLineEdit* field);    // the three date buttons
 
