@@ -69,12 +69,6 @@ QByteArray cellContent(const QByteArray& document)
     return document.mid(from, document.lastIndexOf("</td>") - from);
 }
 
-QByteArray read(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 } // namespace
 
 class EsportaFoglioTest : public QObject {

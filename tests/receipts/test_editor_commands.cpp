@@ -59,6 +59,9 @@ private slots:
                                       << "frmAnteprimaRicevuta" << " Anteprima di stampa ricevuta corrente" << none;
         QTest::newRow("cmdPDF") << "cmdPDF" << none << "TfrmPDF_Ricevuta" << "frmPDF_Ricevuta"
                                 << " Esportazione ricevuta corrente in PDF" << none;
+        QTest::newRow("cmdEsporta") << "cmdEsporta" << none << "TfrmExpRicevute" << "frmExpRicevute"
+                                    << " Esporta archivio ricevute in Microsoft Excel"
+                                    << QStringList{"panInfo=Esportazione archivio in Microsoft Excel."};
         QTest::newRow("btnLogo") << "btnLogo" << none << "TfrmLogo" << "frmLogo" << "Impostazione logo Ditta" << none;
         // The same topic as the receipts menu's; the text box shows line breaks as "\n".
         const HelpTopic topic = receiptsHelpTopic();

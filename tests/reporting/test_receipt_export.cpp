@@ -10,6 +10,7 @@
 #include "reporting/frmExpRicevute.h"
 #include "shell/frmGuida.h"
 #include "support/TestRegistry.h"
+#include "support/WithDialog.h"
 
 #include <QDir>
 #include <QHeaderView>
@@ -93,17 +94,8 @@ QList<QByteArray> fullReceiptCells(int n)
 // Opens the export with the editor's command and lets `act` work on it while it is shown.
 void openExport(EditorFixture& f, const std::function<void(TfrmExpRicevute*)>& act)
 {
-    bool opened = false;
-    Dialogs::ScopedHandler handler([&](QDialog* dialog) {
-        if (auto* help = qobject_cast<TfrmGuida*>(dialog)) return help->close(), void();
-        auto* window = qobject_cast<TfrmExpRicevute*>(dialog);
-        QVERIFY(window);
-        QVERIFY(window->parentWidget() == f.editor.get());
-        opened = true;
-        act(window);
-    });
-    f.control<PictureButton>("cmdEsporta")->click();
-    QVERIFY(opened);
+    if (!f.editor->isVisible()) QVERIFY(f.show());
+    withDialog<TfrmExpRicevute>(f.editor.get(), f.editor->cmdEsporta, QStringLiteral("frmExpRicevute"), act);
 }
 
 QStringList row(const TfrmExpRicevute* w, int r)
@@ -183,10 +175,6 @@ private slots:
             QCOMPARE(shownWidths, widths);
             QCOMPARE(shownEditable, editable);
             QCOMPARE(w->grdRecords->rowHeight(0), 21);
-            // Centred on the screen.
-            const QRect screen = w->screen()->availableGeometry();
-            QVERIFY(qAbs(w->frameGeometry().center().x() - screen.center().x()) <= 1);
-            QVERIFY(qAbs(w->frameGeometry().center().y() - screen.center().y()) <= 1);
         });
     }
 
