@@ -1,7 +1,7 @@
 // The receipt search on a year archive of 100,000 receipts: the raw read of the file, the search
 // with one criterion including the filling of the list, and find-next over the 100,000 lines.
 // Goals: the search under 0.5 s and within 3 x the raw read of the same file; find-next under 50 ms.
-#include "common/FieldCoding.h"
+#include "YearArchive.h"
 #include "common/FindNext.h"
 #include "common/RecordLayout.h"
 #include "common/ResultList.h"
@@ -21,39 +21,6 @@
 
 namespace {
 
-constexpr int Receipts = 100000;
-
-struct YearArchive {
-    QTemporaryDir dir;
-    QString path;
-    YearArchive()
-    {
-        path = dir.filePath(QStringLiteral("2026.ric"));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write the archive");
-        Record r(TSchedaRicevuta::layout());
-        for (int i = 1; i <= Receipts; ++i) {
-            r.set(QStringLiteral("NumRic"), QString::number(i) + QStringLiteral("/2026"));
-            r.set(QStringLiteral("Data"), QStringLiteral("%1/%2/2026").arg(1 + i % 28, 2, 10, QLatin1Char('0'))
-                                              .arg(1 + i % 12, 2, 10, QLatin1Char('0')));
-            r.set(QStringLiteral("Cliente"), QStringLiteral("Cliente %1 Cognome Piuttosto Lungo").arg(i * 7919 % Receipts));
-            r.set(QStringLiteral("CittaCliente"), i % 10 ? QStringLiteral("Milano") : QStringLiteral("Roma"));
-            r.set(QStringLiteral("CodFiscCliente"), QStringLiteral("RSSMRA80A01H501U"));
-            r.set(QStringLiteral("Arrivo"), QStringLiteral("01/02/2026"));
-            r.set(QStringLiteral("Partenza"), QStringLiteral("05/02/2026"));
-            r.set(QStringLiteral("Note"), QStringLiteral("Soggiorno con colazione, camera vista mare"));
-            for (int k = 1; k <= TSchedaRicevuta::Lines; ++k) {
-                r.set(TSchedaRicevuta::descField(k), QStringLiteral("Pernottamento camera doppia notte %1").arg(k));
-                r.set(TSchedaRicevuta::prezzoField(k), QStringLiteral("85,00"));
-            }
-            r.set(QStringLiteral("TotCorrispettivi"), QStringLiteral("2550,00"));
-            r.set(QStringLiteral("Saldata"), i % 7 ? FlagOn : FlagOff);
-            file.write(r.bytes());
-        }
-        file.close();
-    }
-};
-
 // Made in main, before the first benchmark, and gone before the application object.
 std::unique_ptr<YearArchive> theArchive;
 std::unique_ptr<TfrmRicevute> theEditor;
@@ -71,12 +38,9 @@ TfrmRicevute& editor()
 
 void RawRead(benchmark::State& state)
 {
-    std::unique_ptr<char[]> buffer(new char[1 << 20]);
     for (auto _ : state) {
-        QFile file(archive().path);
-        if (!file.open(QIODevice::ReadOnly)) state.SkipWithError("cannot read");
-        qint64 total = 0, got;
-        while ((got = file.read(buffer.get(), 1 << 20)) > 0) total += got;
+        const qint64 total = ReadWhole(archive().path);
+        if (total < 0) state.SkipWithError("cannot read");
         benchmark::DoNotOptimize(total);
     }
 }
