@@ -13,6 +13,7 @@
 #include "receipts/frmSospese.h"
 #include "receipts/frmTrovaRicevute.h"
 #include "support/TestRegistry.h"
+#include "support/TypeText.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -60,19 +61,6 @@ QStringList numbers(const QListWidget* list)
     QStringList out;
     for (const QString& line : lines(list)) out << line.mid(8, 16).trimmed();
     return out;
-}
-
-// Types as the keyboard does, letters outside ASCII included.
-void type(QWidget* field, const QString& text)
-{
-    for (QChar c : text) {
-        if (c.unicode() < 128) {
-            QTest::keyClick(field, c.toLatin1());
-        } else {
-            QTest::sendKeyEvent(QTest::Press, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
-            QTest::sendKeyEvent(QTest::Release, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
 }
 
 void doubleClick(QListWidget* list, int row)
@@ -180,7 +168,7 @@ private slots:
         for (const auto& [name, text] : typed) {
             auto* field = search.findChild<QLineEdit*>(name);
             field->setFocus();
-            type(field, text);
+            typeText(field, text);
         }
         QTest::mouseClick(search.btnCerca, Qt::LeftButton);
         QCOMPARE(search.lblConta->text(), inUse);

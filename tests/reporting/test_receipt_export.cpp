@@ -10,6 +10,7 @@
 #include "reporting/frmExpRicevute.h"
 #include "shell/frmGuida.h"
 #include "support/TestRegistry.h"
+#include "support/TypeText.h"
 #include "support/WithDialog.h"
 
 #include <QDir>
@@ -103,19 +104,6 @@ QStringList row(const TfrmExpRicevute* w, int r)
     QStringList out;
     for (int c = 0; c < w->model()->columnCount(); ++c) out << w->model()->text(r, c);
     return out;
-}
-
-// Types as the keyboard does, letters outside ASCII included.
-void type(QWidget* field, const QString& text)
-{
-    for (QChar c : text) {
-        if (c.unicode() < 128) {
-            QTest::keyClick(field, c.toLatin1());
-        } else {
-            QTest::sendKeyEvent(QTest::Press, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
-            QTest::sendKeyEvent(QTest::Release, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
 }
 
 // Double-clicks a grid cell as a user does; the editor that opens, if any.
@@ -251,7 +239,7 @@ private slots:
             editor = openCell(w, 0, 12);   // "Note"
             QVERIFY(editor);
             QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-            type(editor, "Łukasz & co");
+            typeText(editor, "Łukasz & co");
             w->cmdEsporta->click();
             QVERIFY(w->isVisible());
         });
