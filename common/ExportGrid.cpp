@@ -40,7 +40,8 @@ void ExportGridModel::fillFromArchive(const QString& path, const RecordLayout& l
     QList<Field> resolved;
     for (const QString& name : fields) {
         const int index = layout.indexOf(name);
-        Q_ASSERT(index >= 0);
+        // A column naming no field is a mistake in the window's table, found at its first opening.
+        if (index < 0) qFatal("export grid: the record has no field %s", qPrintable(name));
         resolved.append({layout.offset(index), layout.field(index).capacity});
     }
     Q_ASSERT(resolved.size() == cols.size() - 1);
