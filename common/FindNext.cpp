@@ -48,7 +48,7 @@ void FindNext::run(QListWidget* list, const QString& text)
         const QString t = LowerAZ(text);
         // A new text is looked for from the first line, which is tested first; the same text
         // again continues after the selected line and tests that line last.
-        const bool again = t == remembered;
+        const bool again = t == memory->text;
         int row = again ? start : n - 1;
         int found = -1;
         for (int tested = 0; tested < n; ++tested) {
@@ -59,7 +59,7 @@ void FindNext::run(QListWidget* list, const QString& text)
             }
         }
         if (found >= 0) SelectRow(list, found);
-        remembered = t;
+        memory->text = t;
     } catch (...) {
         // A failed search leaves the selection and the remembered text as they are.
     }

@@ -14,19 +14,32 @@ extern const QString EmptyListNotice;   // "Ricerca non applicabile: la lista no
 // an empty text to look for is found nowhere.
 bool ContainsFolded(QStringView text, QStringView folded);
 
+// The text searched last. A window keeps its own; a window class that remembers it across its
+// windows owns one and hands it to each of them.
+struct FindMemory {
+    QString text;
+};
+
 class FindNext {
 public:
     // The box of the empty-list notice: the plain notice, or the information box of the summaries.
-    explicit FindNext(Messages::Kind emptyListKind = Messages::Kind::Notice) : emptyKind(emptyListKind) {}
+    // Without a memory of its class the finder keeps its own.
+    explicit FindNext(Messages::Kind emptyListKind = Messages::Kind::Notice, FindMemory* classMemory = nullptr)
+        : emptyKind(emptyListKind), memory(classMemory ? classMemory : &own)
+    {
+    }
+    FindNext(const FindNext&) = delete;
+    FindNext& operator=(const FindNext&) = delete;
 
     // Forgets the text searched last, so the next search starts from the first line.
-    void forget() { remembered.clear(); }
-    const QString& rememberedText() const { return remembered; }
+    void forget() { memory->text.clear(); }
+    const QString& rememberedText() const { return memory->text; }
 
     // One press of "Trova" with the find box's text, unchanged (not trimmed).
     void run(QListWidget* list, const QString& text);
 
 private:
     Messages::Kind emptyKind;
-    QString remembered;
+    FindMemory own;
+    FindMemory* memory;
 };

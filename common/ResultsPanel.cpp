@@ -20,7 +20,7 @@ ResultsPanel::ResultsPanel(const Setup& setup, QWidget* parent)
       btnChiudi(new QPushButton(QStringLiteral("Chiudi"))),
       s(setup),
       results(lstRecords, setup.order, setup.itemWidth),
-      find(setup.emptyListKind)
+      find(setup.emptyListKind, setup.findMemory)
 {
     setObjectName(QStringLiteral("panContainer"));
     txtTrova->setObjectName(QStringLiteral("txtTrova"));

@@ -24,6 +24,7 @@ public:
         bool countLine = false;            // lblTrovate below the list
         QString printTitle;                // the title of the list print
         Messages::Kind emptyListKind = Messages::Kind::Notice;
+        FindMemory* findMemory = nullptr;  // the text searched last, when the window class keeps it
     };
 
     explicit ResultsPanel(const Setup& setup, QWidget* parent = nullptr);
