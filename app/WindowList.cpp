@@ -1,5 +1,9 @@
 #include "app/WindowList.h"
 
+#include "codes/frmCodici_Comuni.h"
+#include "codes/frmCodici_Documenti.h"
+#include "codes/frmCodici_Stati.h"
+#include "codes/frmCodici_Tipo.h"
 #include "receipts/frmLogo.h"
 #include "receipts/frmMenuRicevute.h"
 #include "receipts/frmNumerazione.h"
@@ -44,10 +48,10 @@ const QList<WindowClass>& windowClasses()
         // WINDOW(TfrmCartella, frmCartella),                 // 10
         // WINDOW(TfrmClienti, frmClienti),                   // 11
         // WINDOW(TfrmCodFisc, frmCodFisc),                   // 12
-        // WINDOW(TfrmCodici_Comuni, frmCodici_Comuni),       // 13
-        // WINDOW(TfrmCodici_Documenti, frmCodici_Documenti), // 14
-        // WINDOW(TfrmCodici_Stati, frmCodici_Stati),         // 15
-        // WINDOW(TfrmCodici_Tipo, frmCodici_Tipo),           // 16
+        WINDOW(TfrmCodici_Comuni, frmCodici_Comuni),          // 13
+        WINDOW(TfrmCodici_Documenti, frmCodici_Documenti),    // 14
+        WINDOW(TfrmCodici_Stati, frmCodici_Stati),            // 15
+        WINDOW(TfrmCodici_Tipo, frmCodici_Tipo),              // 16
         // WINDOW(TfrmExpClienti, frmExpClienti),             // 17
         // WINDOW(TfrmExpConto, frmExpConto),                 // 18
         WINDOW(TfrmExpRicevute, frmExpRicevute),              // 19

@@ -1,0 +1,61 @@
+#pragma once
+// What the code-table tests share: a test environment, the registry the tables write into,
+// and a user's double click on a list row.
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QWidget>
+#include <memory>
+
+// Registry controls written by a pick, with their texts.
+using Writes = QMap<QString, QString>;
+
+// The registry's code and name controls the tables write into, each with a known text to see
+// what a pick changes.
+struct RegistryControls {
+    static QStringList names()
+    {
+        return {"txtCodTipo",         "txtTipo",         "txtCodTipoDoc",    "txtTipoDoc",    "txtCodStatoNasc",
+                "txtStatoNasc",       "txtCodCittadinanza", "txtCittadinanza", "txtCodLuogoRil", "txtLuogoRil",
+                "txtCodComuneNasc",   "txtComuneNasc",   "txtProvNasc"};
+    }
+
+    RegistryControls() : window(std::make_unique<QWidget>())
+    {
+        window->setObjectName("frmClienti");
+        for (const QString& name : names()) {
+            auto* edit = new QLineEdit(QStringLiteral("prima"), window.get());
+            edit->setObjectName(name);
+        }
+    }
+
+    QString text(const QString& name) const { return window->findChild<QLineEdit*>(name)->text(); }
+    // Every control whose text is no longer the one it started with, with its text.
+    Writes changed() const
+    {
+        Writes out;
+        for (const QString& name : names())
+            if (text(name) != QStringLiteral("prima")) out.insert(name, text(name));
+        return out;
+    }
+
+    std::unique_ptr<QWidget> window;
+};
+
+// Double-clicks the row as a user does (a row < 0: below the last row, where no row is hit) and
+// lets the queued handler run.
+inline void doubleClickRow(QListWidget* list, int row)
+{
+    QPoint at;
+    if (row >= 0) {
+        list->scrollToItem(list->item(row));
+        at = list->visualItemRect(list->item(row)).center();
+    } else {
+        at = QPoint(5, list->viewport()->height() - 3);
+    }
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
+}
