@@ -1,9 +1,13 @@
 #include "app/WindowList.h"
 
+#include "codes/frmCarta.h"
+#include "codes/frmCodFisc.h"
 #include "codes/frmCodici_Comuni.h"
 #include "codes/frmCodici_Documenti.h"
 #include "codes/frmCodici_Stati.h"
 #include "codes/frmCodici_Tipo.h"
+#include "codes/frmIban.h"
+#include "codes/frmPartitaIva.h"
 #include "receipts/frmLogo.h"
 #include "receipts/frmMenuRicevute.h"
 #include "receipts/frmNumerazione.h"
@@ -44,10 +48,10 @@ const QList<WindowClass>& windowClasses()
         WINDOW(TfrmSplash, frmSplash),                        //  6
         // WINDOW(TfrmAllegaCartella, frmAllegaCartella),     //  7
         WINDOW(TfrmAnteprimaRicevuta, frmAnteprimaRicevuta), //  8
-        // WINDOW(TfrmCarta, frmCarta),                       //  9
+        WINDOW(TfrmCarta, frmCarta),                          //  9
         // WINDOW(TfrmCartella, frmCartella),                 // 10
         // WINDOW(TfrmClienti, frmClienti),                   // 11
-        // WINDOW(TfrmCodFisc, frmCodFisc),                   // 12
+        WINDOW(TfrmCodFisc, frmCodFisc),                      // 12
         WINDOW(TfrmCodici_Comuni, frmCodici_Comuni),          // 13
         WINDOW(TfrmCodici_Documenti, frmCodici_Documenti),    // 14
         WINDOW(TfrmCodici_Stati, frmCodici_Stati),            // 15
@@ -57,11 +61,11 @@ const QList<WindowClass>& windowClasses()
         WINDOW(TfrmExpRicevute, frmExpRicevute),              // 19
         // WINDOW(TfrmExpServizi, frmExpServizi),             // 20
         // WINDOW(TfrmGiacenza, frmGiacenza),                 // 21
-        // WINDOW(TfrmIban, frmIban),                         // 22
+        WINDOW(TfrmIban, frmIban),                            // 22
         WINDOW(TfrmLogo, frmLogo),                            // 23
         WINDOW(TfrmMenuRicevute, frmMenuRicevute),            // 24
         WINDOW(TfrmNumerazione, frmNumerazione),              // 25
-        // WINDOW(TfrmPartitaIva, frmPartitaIva),             // 26
+        WINDOW(TfrmPartitaIva, frmPartitaIva),                // 26
         WINDOW(TfrmPDF_Ricevuta, frmPDF_Ricevuta),            // 27
         WINDOW(TfrmRicevute, frmRicevute),                    // 28
         // WINDOW(TfrmRiepAnnuale, frmRiepAnnuale),           // 29

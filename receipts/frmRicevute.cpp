@@ -1,5 +1,6 @@
 #include "receipts/frmRicevute.h"
 #include "common/ArchiveFile.h"
+#include "codes/OpenCheck.h"
 #include "common/CallerTags.h"
 #include "common/Dates.h"
 #include "common/IniFile.h"
@@ -535,6 +536,10 @@ void TfrmRicevute::attachBehaviours()
     connect(cmdNumerazione, &PictureButton::clicked, this, &TfrmRicevute::cmdNumerazioneClick);
     connect(btnCancDitta, &PictureButton::clicked, this, &TfrmRicevute::btnCancDittaClick);
     connect(btnLogo, &PictureButton::clicked, this, &TfrmRicevute::btnLogoClick);
+    connect(btnCodFiscDitta, &PictureButton::clicked, this, &TfrmRicevute::btnCodFiscDittaClick);
+    connect(btnCodFiscCliente, &PictureButton::clicked, this, &TfrmRicevute::btnCodFiscClienteClick);
+    connect(btnIvaDitta, &PictureButton::clicked, this, &TfrmRicevute::btnIvaDittaClick);
+    connect(btnIvaCliente, &PictureButton::clicked, this, &TfrmRicevute::btnIvaClienteClick);
     connect(cmdStampa, &PictureButton::clicked, this, &TfrmRicevute::cmdStampaClick);
     connect(cmdAnteprima, &PictureButton::clicked, this, &TfrmRicevute::cmdAnteprimaClick);
     connect(cmdPDF, &PictureButton::clicked, this, &TfrmRicevute::cmdPDFClick);
@@ -874,6 +879,26 @@ void TfrmRicevute::btnLogoClick()
 void TfrmRicevute::cmdEsportaClick()
 {
     MostraDialogo(new TfrmExpRicevute(this));
+}
+
+void TfrmRicevute::btnCodFiscDittaClick()
+{
+    OpenCheck::fiscalCode(this, txtCodFiscDitta->text());
+}
+
+void TfrmRicevute::btnCodFiscClienteClick()
+{
+    OpenCheck::fiscalCode(this, txtCodFiscCliente->text());
+}
+
+void TfrmRicevute::btnIvaDittaClick()
+{
+    OpenCheck::vatNumber(this, txtIvaDitta->text());
+}
+
+void TfrmRicevute::btnIvaClienteClick()
+{
+    OpenCheck::vatNumber(this, txtIvaCliente->text());
 }
 
 void TfrmRicevute::btnCancDittaClick()

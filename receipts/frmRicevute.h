@@ -92,6 +92,10 @@ public:
     void cmdNumerazioneClick();
     void btnCancDittaClick();
     void btnLogoClick();
+    void btnCodFiscDittaClick();
+    void btnCodFiscClienteClick();
+    void btnIvaDittaClick();
+    void btnIvaClienteClick();
     void cmdStampaClick();
     void cmdAnteprimaClick();
     void cmdPDFClick();

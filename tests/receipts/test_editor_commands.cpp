@@ -63,6 +63,36 @@ private slots:
                                     << " Esporta archivio ricevute in Microsoft Excel"
                                     << QStringList{"panInfo=Esportazione archivio in Microsoft Excel."};
         QTest::newRow("btnLogo") << "btnLogo" << none << "TfrmLogo" << "frmLogo" << "Impostazione logo Ditta" << none;
+        // The fiscal-code icons: empty or holding a non-digit opens the fiscal-code check, digits
+        // only the VAT-number check; the text goes over trimmed. The VAT icons hand over anything.
+        const QString codFisc = QStringLiteral(" Controllo codice fiscale");
+        const QString partitaIva = QStringLiteral(" Controllo partita IVA");
+        QTest::newRow("btnCodFiscCliente empty") << "btnCodFiscCliente" << QStringList{"txtCodFiscCliente="}
+                                                 << "TfrmCodFisc" << "frmCodFisc" << codFisc << QStringList{"txtCodFisc="};
+        QTest::newRow("btnCodFiscCliente blanks") << "btnCodFiscCliente" << QStringList{"txtCodFiscCliente=   "}
+                                                  << "TfrmCodFisc" << "frmCodFisc" << codFisc << QStringList{"txtCodFisc="};
+        QTest::newRow("btnCodFiscCliente 11 digits")
+            << "btnCodFiscCliente" << QStringList{"txtCodFiscCliente=  12345678903 "} << "TfrmPartitaIva"
+            << "frmPartitaIva" << partitaIva << QStringList{"txtPartitaIva=12345678903"};
+        QTest::newRow("btnCodFiscCliente letters")
+            << "btnCodFiscCliente" << QStringList{"txtCodFiscCliente= rssmra80a01h501u "} << "TfrmCodFisc"
+            << "frmCodFisc" << codFisc << QStringList{"txtCodFisc=rssmra80a01h501u"};
+        QTest::newRow("btnCodFiscCliente digits with a blank")
+            << "btnCodFiscCliente" << QStringList{"txtCodFiscCliente=123 456"} << "TfrmCodFisc" << "frmCodFisc"
+            << codFisc << QStringList{"txtCodFisc=123 456"};
+        QTest::newRow("btnCodFiscDitta code") << "btnCodFiscDitta" << QStringList{"txtCodFiscDitta=RSSMRA80A01H501UX"}
+                                              << "TfrmCodFisc" << "frmCodFisc" << codFisc
+                                              << QStringList{"txtCodFisc=RSSMRA80A01H501UX"};
+        QTest::newRow("btnCodFiscDitta digits") << "btnCodFiscDitta" << QStringList{"txtCodFiscDitta=01234567890"}
+                                                << "TfrmPartitaIva" << "frmPartitaIva" << partitaIva
+                                                << QStringList{"txtPartitaIva=01234567890"};
+        QTest::newRow("btnIvaDitta") << "btnIvaDitta" << QStringList{"txtIvaDitta= 01234567890  "} << "TfrmPartitaIva"
+                                     << "frmPartitaIva" << partitaIva << QStringList{"txtPartitaIva=01234567890"};
+        QTest::newRow("btnIvaCliente letters") << "btnIvaCliente" << QStringList{"txtIvaCliente= IT 0123 "}
+                                               << "TfrmPartitaIva" << "frmPartitaIva" << partitaIva
+                                               << QStringList{"txtPartitaIva=IT 0123"};
+        QTest::newRow("btnIvaCliente empty") << "btnIvaCliente" << QStringList{"txtIvaCliente="} << "TfrmPartitaIva"
+                                             << "frmPartitaIva" << partitaIva << QStringList{"txtPartitaIva="};
         // The same topic as the receipts menu's; the text box shows line breaks as "\n".
         const HelpTopic topic = receiptsHelpTopic();
         QTest::newRow("cmdGuida") << "cmdGuida" << none << "TfrmGuida" << "frmGuida" << QString()
