@@ -5,8 +5,6 @@
 #include "receipts/IssuerLogo.h"
 #include "receipts/frmLogo.h"
 
-#include <QBuffer>
-#include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -24,19 +22,19 @@ QImage photo(int width, int height)
     return image;
 }
 
+// A JPEG of `size` in the folder, as the user would choose it; its path.
+QString writeJpeg(const QTemporaryDir& folder, QSize size)
+{
+    const QString path = folder.filePath(QStringLiteral("scelta.jpg"));
+    photo(size.width(), size.height()).save(path, "JPG");
+    return path;
+}
+
 // Logo.bmp as the window writes it, from a picture of `size` chosen as a JPEG.
 void prepareLogo(const QTemporaryDir& folder, QSize size)
 {
     setProgramFolder(folder.path());
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    photo(size.width(), size.height()).save(&buffer, "JPG");
-    QFile file(folder.filePath(QStringLiteral("scelta.jpg")));
-    file.open(QIODevice::WriteOnly);
-    file.write(jpeg);
-    file.close();
-    IssuerLogo::store(IssuerLogo::read(file.fileName()));
+    IssuerLogo::store(IssuerLogo::read(writeJpeg(folder, size)));
 }
 
 void FormShow(benchmark::State& state)
@@ -68,15 +66,7 @@ void ChooseJpeg(benchmark::State& state)
 {
     QTemporaryDir folder;
     setProgramFolder(folder.path());
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    photo(int(state.range(0)), int(state.range(1))).save(&buffer, "JPG");
-    const QString path = folder.filePath(QStringLiteral("scelta.jpg"));
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(jpeg);
-    file.close();
+    const QString path = writeJpeg(folder, QSize(int(state.range(0)), int(state.range(1))));
     for (auto _ : state) benchmark::DoNotOptimize(IssuerLogo::read(path));
 }
 BENCHMARK(ChooseJpeg)->Args({297, 184})->Args({4000, 3000})->Unit(benchmark::kMillisecond);

@@ -57,6 +57,15 @@ bool samePixels(const QImage& a, const QImage& b)
         && a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
 }
 
+// Writes a file the user will choose, outside the program folder; its path, empty on failure.
+QString chosenFile(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes)
+{
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return {};
+    return path;
+}
+
 // Answers the file dialog with `path`, recording the title and filter it was asked with.
 struct FileAnswer {
     explicit FileAnswer(const QString& path)
@@ -159,10 +168,8 @@ private slots:
         QFETCH(QSize, drawn);
         EditorFixture f;
         QTemporaryDir pictures;
-        const QString chosen = pictures.filePath(fileName);
-        QFile file(chosen);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-        file.close();
+        const QString chosen = chosenFile(pictures, fileName, bytes);
+        QVERIFY(!chosen.isEmpty());
         QVERIFY(f.show());
         FileAnswer answer(chosen);
         openLogo(f, [&](TfrmLogo* d) {
@@ -223,10 +230,8 @@ private slots:
         const QByteArray before = encoded(sample(60, 30), "BMP");
         f.env.writeFile(QStringLiteral("Logo.bmp"), before);
         QTemporaryDir pictures;
-        const QString chosen = pictures.filePath(QStringLiteral("appunti.jpg"));
-        QFile file(chosen);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("Conto della camera 12\n") > 0);
-        file.close();
+        const QString chosen = chosenFile(pictures, QStringLiteral("appunti.jpg"), "Conto della camera 12\n");
+        QVERIFY(!chosen.isEmpty());
         QVERIFY(f.show());
         FileAnswer answer(chosen);
         openLogo(f, [&](TfrmLogo* d) {
@@ -258,10 +263,8 @@ private slots:
         const QByteArray before = encoded(sample(60, 30), "BMP");
         f.env.writeFile(QStringLiteral("Logo.bmp"), before);
         QTemporaryDir pictures;
-        const QString chosen = pictures.filePath(QStringLiteral("nuovo.jpg"));
-        QFile file(chosen);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(encoded(sample(200, 100), "JPG")) > 0);
-        file.close();
+        const QString chosen = chosenFile(pictures, QStringLiteral("nuovo.jpg"), encoded(sample(200, 100), "JPG"));
+        QVERIFY(!chosen.isEmpty());
         QVERIFY(f.show());
         FileAnswer answer(pick ? chosen : QString());
         openLogo(f, [&](TfrmLogo* d) {
@@ -315,10 +318,8 @@ private slots:
     {
         EditorFixture f;
         QTemporaryDir pictures;
-        const QString chosen = pictures.filePath(QStringLiteral("nuovo.jpg"));
-        QFile file(chosen);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(encoded(sample(640, 400), "JPG")) > 0);
-        file.close();
+        const QString chosen = chosenFile(pictures, QStringLiteral("nuovo.jpg"), encoded(sample(640, 400), "JPG"));
+        QVERIFY(!chosen.isEmpty());
         QVERIFY(f.show());
         FileAnswer answer(chosen);
         openLogo(f, [&](TfrmLogo* d) {
