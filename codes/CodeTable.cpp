@@ -43,7 +43,7 @@ CodeTableDialog::CodeTableDialog(const Setup& setup, QWidget* parent) : FixedDia
 {
     setObjectName(setup.objectName);
     setWindowTitle(setup.caption);
-    setFixedSize(setup.width, setup.height);
+    Look::makeFixedWithoutButtons(this, setup.width, setup.height);
 
     ResultsPanel::Setup panel;
     panel.order = ResultList::Order::Insertion;
