@@ -8,6 +8,8 @@
 #include "codes/frmCodici_Tipo.h"
 #include "codes/frmIban.h"
 #include "codes/frmPartitaIva.h"
+#include "guests/SchedaCliente.h"
+#include "guests/frmClienti.h"
 #include "receipts/frmLogo.h"
 #include "receipts/frmMenuRicevute.h"
 #include "receipts/frmNumerazione.h"
@@ -24,6 +26,9 @@
 #include "shell/frmInfo.h"
 #include "shell/frmPassword.h"
 #include "shell/frmSplash.h"
+
+#include "common/ArchiveError.h"
+#include "common/Text.h"
 
 #include <QWidget>
 
@@ -50,7 +55,7 @@ const QList<WindowClass>& windowClasses()
         WINDOW(TfrmAnteprimaRicevuta, frmAnteprimaRicevuta), //  8
         WINDOW(TfrmCarta, frmCarta),                          //  9
         // WINDOW(TfrmCartella, frmCartella),                 // 10
-        // WINDOW(TfrmClienti, frmClienti),                   // 11
+        WINDOW(TfrmClienti, frmClienti),                      // 11
         WINDOW(TfrmCodFisc, frmCodFisc),                      // 12
         WINDOW(TfrmCodici_Comuni, frmCodici_Comuni),          // 13
         WINDOW(TfrmCodici_Documenti, frmCodici_Documenti),    // 14
@@ -87,10 +92,31 @@ const QList<WindowClass>& windowClasses()
     return list;
 }
 
+namespace {
+// Until the follow-up list (row 42) exists, its start-up step runs at its place: the guest archive
+// is opened and closed, which leaves an empty Clienti.pro when it is missing.
+void followUpStep()
+{
+    try {
+        ensureGuestArchive();
+    } catch (const ArchiveError&) {
+        // As the list's own creation would: nothing shown at start.
+    }
+}
+} // namespace
+
 QList<QWidget*> createWindows()
 {
     QList<QWidget*> created;
-    for (const WindowClass& window : windowClasses()) created.append(window.create());
+    bool followUpDone = false;
+    for (const WindowClass& window : windowClasses()) {
+        if (!followUpDone && UpperAZ(QString::fromLatin1(window.name)) > QLatin1String("TFRMTROVASEGNALATI")) {
+            followUpStep();
+            followUpDone = true;
+        }
+        created.append(window.create());
+    }
+    if (!followUpDone) followUpStep();
     return created;
 }
 

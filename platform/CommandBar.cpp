@@ -33,6 +33,11 @@ void CommandBar::addPosition(QLabel* position)
     row->addWidget(position);
 }
 
+void CommandBar::addControl(QWidget* control)
+{
+    row->addWidget(control, 0, Qt::AlignVCenter);
+}
+
 void CommandBar::endGroup()
 {
     row->addSpacing(10);

@@ -17,6 +17,8 @@ public:
     PictureButton* add(const QString& name, const QString& caption, const QPixmap& picture);
     // The position label stands where it is added, styled as the record position.
     void addPosition(QLabel* position);
+    // Another kind of control (a captioned push button) standing among the commands.
+    void addControl(QWidget* control);
     // Sets the commands added so far apart from the next ones: a gap and a share of the free width.
     void endGroup();
 

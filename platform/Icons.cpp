@@ -455,6 +455,12 @@ const std::map<QString, Draw>& glyphs()
              edges.lineTo(12, 21.5);
              p.drawPath(edges);
          }},
+        {QStringLiteral("warning"), [](QPainter& p) {
+             outline(p, amber.darker(140));
+             p.setBrush(amber);
+             p.drawPolygon(QPolygonF({{12, 2.5}, {22, 20.5}, {2, 20.5}}));
+             glyphText(p, QRectF(7, 8, 10, 12), QStringLiteral("!"), paper, 12);
+         }},
         {QStringLiteral("euro"), [](QPainter& p) {
              outline(p);
              p.setBrush(amber);

@@ -138,3 +138,20 @@ HelpTopic receiptsHelpTopic()
     return {QStringLiteral("Applicazione Emissione ricevute."),
             overviewParagraphs().mid(receiptsFirst, receiptsCount)};
 }
+
+HelpTopic guestsHelpTopic()
+{
+    // The registry's own opening names the choices of its selection boxes as well.
+    QStringList paragraphs{QStringLiteral(
+        "L'Anagrafica Clienti raccoglie i dati personali degli ospiti e i servizi e le consumazioni addebitati a "
+        "ciascuno, da importare nella ricevuta al termine del soggiorno. La scheda contiene cognome, nome, sesso, "
+        "codice fiscale, tipo di alloggiato (ospite singolo, capofamiglia, capogruppo, familiare, membro di "
+        "gruppo), data, comune e stato di nascita, cittadinanza, indirizzo di residenza, partita IVA, documento "
+        "di identità con numero, luogo e date di rilascio e di scadenza, recapiti telefonici, fax, e-mail, carta "
+        "di credito con scadenza, IBAN con intestatario del conto, tariffa applicata, tipologia della camera "
+        "(singola, doppia, matrimoniale, tripla, quadrupla, singola uso doppia, doppia uso singola), formula "
+        "(pernottamento e colazione, mezza pensione, pensione completa), supplementi, servizi richiesti, note e "
+        "questioni in sospeso.")};
+    paragraphs += overviewParagraphs().mid(2, 8);
+    return {QStringLiteral("Applicazione Anagrafica Clienti."), paragraphs};
+}

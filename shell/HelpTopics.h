@@ -18,3 +18,6 @@ HelpTopic startScreenHelpTopic();
 // "Applicazione Emissione ricevute.": the receipts menu's and the receipt editor's topic,
 // paragraphs 15 to 24 of the start screen's topic.
 HelpTopic receiptsHelpTopic();
+// "Applicazione Anagrafica Clienti.": the guest registry's nine paragraphs; from the second on,
+// the start screen's paragraphs 3 to 10.
+HelpTopic guestsHelpTopic();

@@ -1,4 +1,5 @@
 #include "shell/frmAvvio.h"
+#include "guests/frmClienti.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureButton.h"
@@ -210,7 +211,8 @@ void TfrmAvvio::imgRicevuteClick()
 
 void TfrmAvvio::imgClientiClick()
 {
-    // Shows the guest registry, then hides the start screen, once the guest registry exists.
+    frmClienti->show();
+    hide();
 }
 
 void TfrmAvvio::imgServiziClick()

@@ -140,8 +140,9 @@ private slots:
 
     void applicationPicturesLeaveTheStartScreenAsItIs()
     {
-        // The receipts pictures lead to the receipts menu (tests/receipts/test_menu.cpp).
-        for (PictureButton* picture : {frmAvvio->btnClienti, frmAvvio->infServizi})
+        // The receipts pictures lead to the receipts menu (tests/receipts/test_menu.cpp), the guest
+        // pictures to the guest registry (tests/guests).
+        for (PictureButton* picture : {frmAvvio->infServizi})
             picture->click();
         QVERIFY(frmAvvio->isVisible());
         QCOMPARE(env->terminations(), 0);

@@ -1,0 +1,772 @@
+#include "guests/frmClienti.h"
+#include "common/ArchiveError.h"
+#include "common/RecordNavigator.h"
+#include "common/ScreenMapping.h"
+#include "common/Text.h"
+#include "guests/SchedaCliente.h"
+#include "platform/CommandBar.h"
+#include "platform/FieldFrame.h"
+#include "platform/Fields.h"
+#include "platform/Icons.h"
+#include "platform/Look.h"
+#include "platform/Messages.h"
+#include "platform/PictureButton.h"
+#include "shell/HelpTopics.h"
+#include "shell/Misc.h"
+#include "shell/frmAvvio.h"
+#include "shell/frmGuida.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+TfrmClienti* frmClienti = nullptr;
+
+namespace {
+
+const QString ReadyText = QStringLiteral("Pronto per salvare una nuova scheda...");
+const QString NoSurname = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il cognome del Cliente.");
+const QString NoName = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome del Cliente.");
+const QString FolderBeforeSave = QStringLiteral(
+    "Attenzione: l'abbinamento di una cartella ad un Cliente può avvenire soltanto dopo che la scheda è stata "
+    "inserita in archivio.");
+const QString StaleTotal = QStringLiteral("---");
+
+// Fixed widths of the short fields, in pixels.
+constexpr int DateWidth = 120;
+constexpr int ProvinceWidth = 48;
+constexpr int PostcodeWidth = 76;
+constexpr int SexWidth = 96;
+constexpr int SmallButton = 26;
+constexpr int CaptionWidth = 140;   // the first caption of each row, so the fields line up
+constexpr int AmountWidth = 110;
+constexpr int DateLineWidth = 116;
+
+const char* const Sheet = R"(
+QFrame[role="section"] { background: #ffffff; border: 1px solid #b9c9db; border-radius: 6px; }
+QLabel[role="sectionTitle"] { font: bold 10pt "Verdana"; color: #1f4e79; border: none; background: transparent; }
+QLineEdit[role="edit"], QComboBox[role="edit"] { font: bold 12pt "Verdana"; }
+QLineEdit[role="line"] { font: bold 12pt "Verdana"; }
+QLabel[role="total"] {
+    font: bold 12pt "Verdana"; color: #1b2733; background: #fff6dc; border: 1px solid #c9a13b;
+    border-radius: 3px; padding: 1px 6px; min-width: 110px;
+}
+QLabel[role="accountTitle"] { font: bold 13pt "Verdana"; color: #1f4e79; }
+QCheckBox[role="flag"] { font: 14pt "Arial"; color: #8b0000; }
+QPushButton[role="barButton"] {
+    font: bold 8pt "Verdana"; color: #1e4266; background: #ffffff; border: 1px solid #0f2b47;
+    border-radius: 4px; padding: 6px 8px;
+}
+QPushButton[role="barButton"]:hover { background: #fff6dc; }
+)";
+
+QString two(int n)
+{
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+// The record field an edit shows: its name without "txt".
+QString fieldOf(const QWidget* edit)
+{
+    return edit->objectName().mid(3);
+}
+
+} // namespace
+
+TfrmClienti::TfrmClienti(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmClienti"));
+    setWindowTitle(QStringLiteral(" Quorvani - Anagrafica Clienti"));
+    setWindowState(Qt::WindowMaximized);
+    buildLayout();
+    attachBehaviours();
+
+    // Every text field of the card is held by the control of its name; the flag by the check box,
+    // the attachments by the hidden labels.
+    QList<ScreenField> fields;
+    for (const FieldDef& field : TSchedaCliente::layout().fields()) {
+        QString control = QStringLiteral("txt") + field.name;
+        if (field.name == QLatin1String("Segnala")) control = QStringLiteral("chkSegnala");
+        else if (field.name.startsWith(QLatin1String("DescFile"))) control = QStringLiteral("lblDesc") + field.name.right(2);
+        else if (field.name.startsWith(QLatin1String("File"))) control = QStringLiteral("lblFile") + field.name.right(2);
+        fields.append({field.name, findChild<QWidget*>(control)});
+    }
+    screen = std::make_unique<ScreenMapping>(TSchedaCliente::layout(), fields);
+    RecordNavigator::Setup setup;
+    setup.path = [] { return guestArchivePath(); };
+    setup.layout = &TSchedaCliente::layout();
+    setup.position = lblPosizione;
+    setup.load = [this](const Record& record) { loadCard(record); };
+    setup.build = [this] { return screen->build(); };
+    setup.failureKinds = {Messages::Kind::Error, Messages::Kind::Error, Messages::Kind::Error,
+                          Messages::Kind::Error, Messages::Kind::Error};
+    navigator = std::make_unique<RecordNavigator>(setup);
+    FormCreate();
+}
+
+TfrmClienti::~TfrmClienti() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Layout
+
+void TfrmClienti::buildLayout()
+{
+    Look::style(this, CommandBar::styleRules() + QString::fromUtf8(Sheet));
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(10, 6, 10, 6);
+    root->setSpacing(6);
+
+    // Command bar: the position label between "previous" and "next", the account button after "Stampa".
+    auto* bar = new CommandBar;
+    struct CommandDef {
+        PictureButton** member;
+        const char* name;
+        const char* caption;
+        const char* picture;
+    };
+    const CommandDef commands[] = {
+        {&cmdNuovo, "cmdNuovo", "Nuovo", "new"},
+        {&cmdSalva, "cmdSalva", "Salva", "save"},
+        {&cmdTrova, "cmdTrova", "Trova", "find"},
+        {&cmdCartella, "cmdCartella", "Cartella", "folder"},
+        {&cmdFile, "cmdFile", "Allegati", "attach"},
+        {&cmdStampa, "cmdStampa", "Stampa", "print"},
+        {&cmdPrimo, "cmdPrimo", "Primo", "first"},
+        {&cmdIndietro, "cmdIndietro", "Indietro", "previous"},
+        {&cmdAvanti, "cmdAvanti", "Avanti", "next"},
+        {&cmdUltimo, "cmdUltimo", "Ultimo", "last"},
+        {&cmdEsporta, "cmdEsporta", "Esporta", "export"},
+        {&cmdSegnalati, "cmdSegnalati", "Segnalati", "warning"},
+        {&cmdGuida, "cmdGuida", "Guida", "help"},
+        {&cmdEsci, "cmdEsci", "Esci", "exit"},
+    };
+    lblPosizione = new QLabel;
+    lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
+    btnConto = new QPushButton(QStringLiteral("CONTO CLIENTE"));
+    btnConto->setObjectName(QStringLiteral("btnConto"));
+    btnConto->setFocusPolicy(Qt::NoFocus);
+    Look::setRole(btnConto, "barButton");
+    for (const CommandDef& c : commands) {
+        *c.member = bar->add(QString::fromLatin1(c.name), QString::fromUtf8(c.caption),
+                             Icons::make(QString::fromLatin1(c.picture), QSize(32, 32)));
+        // Compared by member, not by value: the commands after this one are not created yet.
+        if (c.member == &cmdIndietro) bar->addPosition(lblPosizione);
+        if (c.member == &cmdSalva || c.member == &cmdFile || c.member == &cmdUltimo || c.member == &cmdSegnalati)
+            bar->endGroup();
+        if (c.member == &cmdStampa) {
+            bar->addControl(btnConto);
+            bar->endGroup();
+        }
+    }
+    root->addWidget(bar);
+
+    // The card's sections, and the account panel that covers them.
+    stkSchermata = new QStackedWidget;
+    stkSchermata->setObjectName(QStringLiteral("stkSchermata"));
+    pagScheda = buildSections();
+    stkSchermata->addWidget(pagScheda);
+    stkSchermata->addWidget(buildAccount());
+    root->addWidget(stkSchermata, 1);
+
+    // Status bar: the hint text and, at its right, the account total.
+    auto* status = new QHBoxLayout;
+    status->setSpacing(8);
+    panInfo = new QLabel(ReadyText);
+    panInfo->setObjectName(QStringLiteral("panInfo"));
+    Look::setRole(panInfo, "status");
+    status->addWidget(panInfo, 1);
+    panCalcola = new QFrame;
+    panCalcola->setObjectName(QStringLiteral("panCalcola"));
+    auto* calc = new QHBoxLayout(panCalcola);
+    calc->setContentsMargins(0, 0, 0, 0);
+    txtTotale = new QLabel(StaleTotal);
+    txtTotale->setObjectName(QStringLiteral("txtTotale"));
+    txtTotale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Look::setRole(txtTotale, "total");
+    calc->addWidget(txtTotale);
+    panCalcola->hide();
+    status->addWidget(panCalcola);
+    root->addLayout(status);
+
+    // Hidden codes and attachments.
+    panNascondi = new QWidget(this);
+    panNascondi->setObjectName(QStringLiteral("panNascondi"));
+    panNascondi->hide();
+    auto hiddenLabel = [this](const QString& name) {
+        auto* label = new QLabel(panNascondi);
+        label->setObjectName(name);
+        return label;
+    };
+    txtCodSesso = hiddenLabel(QStringLiteral("txtCodSesso"));
+    txtCodTipo = hiddenLabel(QStringLiteral("txtCodTipo"));
+    txtCodComuneNasc = hiddenLabel(QStringLiteral("txtCodComuneNasc"));
+    txtCodStatoNasc = hiddenLabel(QStringLiteral("txtCodStatoNasc"));
+    txtCodCittadinanza = hiddenLabel(QStringLiteral("txtCodCittadinanza"));
+    txtCodTipoDoc = hiddenLabel(QStringLiteral("txtCodTipoDoc"));
+    txtCodLuogoRil = hiddenLabel(QStringLiteral("txtCodLuogoRil"));
+    for (int n = 0; n < Attachments; ++n) {
+        lblFile[n] = hiddenLabel(QStringLiteral("lblFile") + two(n + 1));
+        lblDesc[n] = hiddenLabel(QStringLiteral("lblDesc") + two(n + 1));
+    }
+}
+
+QWidget* TfrmClienti::buildSections()
+{
+    auto edit = [this](const QString& name, int width = 0, Qt::Alignment align = Qt::AlignLeft) {
+        auto* e = new QLineEdit;
+        e->setObjectName(name);
+        e->setAlignment(align | Qt::AlignVCenter);
+        Look::setRole(e, "edit");
+        if (width > 0) e->setFixedWidth(width);
+        editFields.append(e);
+        return e;
+    };
+    auto box = [this](const QString& name, const QStringList& items, int width = 0) {
+        auto* c = new QComboBox;
+        c->setObjectName(name);
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        c->setCompleter(nullptr);
+        c->addItems(items);
+        c->setCurrentIndex(-1);
+        // The proposed items do not set the box's width: the layout does.
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(4);
+        Look::setRole(c, "edit");
+        if (width > 0) c->setFixedWidth(width);
+        editFields.append(c);
+        return c;
+    };
+    auto framed = [](QWidget* field) { return new FieldFrame(field, QStringLiteral("eff") + fieldOf(field)); };
+    auto caption = [](const QString& text, int width = 0) {
+        auto* label = new QLabel(text);
+        Look::setRole(label, "caption");
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (width > 0) label->setFixedWidth(width);
+        return label;
+    };
+    auto small = [](const QString& name, const char* picture) {
+        auto* b = new PictureButton(QString(), Icons::make(QString::fromLatin1(picture), QSize(22, 22)));
+        b->setObjectName(name);
+        b->setFixedSize(SmallButton, SmallButton);
+        return b;
+    };
+    // The arrow that points at a code-table button while its field has the focus; it keeps its
+    // place when hidden, so the row does not move.
+    auto arrow = [](const QString& name) {
+        auto* label = new QLabel;
+        label->setObjectName(name);
+        label->setPixmap(Icons::make(QStringLiteral("next"), QSize(16, 16)));
+        label->setFixedSize(16, SmallButton);
+        QSizePolicy policy = label->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        label->setSizePolicy(policy);
+        label->hide();
+        return label;
+    };
+    // One row of a section: captions, fields and buttons side by side; the first caption has a
+    // fixed width so the rows of a section line up.
+    struct Item {
+        QWidget* widget;
+        int stretch = 0;
+    };
+    auto row = [](const QList<Item>& items) {
+        auto* w = new QWidget;
+        auto* h = new QHBoxLayout(w);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(4);
+        for (const Item& item : items) h->addWidget(item.widget, item.stretch);
+        return w;
+    };
+    auto section = [](QFrame*& member, const QString& name, const QString& title, QLabel** icon, const QString& iconName,
+                      const char* picture, const QList<QWidget*>& rows) {
+        member = new QFrame;
+        member->setObjectName(name);
+        Look::setRole(member, "section");
+        auto* v = new QVBoxLayout(member);
+        v->setContentsMargins(10, 4, 10, 6);
+        v->setSpacing(0);
+        auto* head = new QHBoxLayout;
+        head->setSpacing(6);
+        if (icon) {
+            *icon = new QLabel;
+            (*icon)->setObjectName(iconName);
+            (*icon)->setPixmap(Icons::make(QString::fromLatin1(picture), QSize(20, 20)));
+            head->addWidget(*icon);
+        }
+        auto* heading = new QLabel(title);
+        Look::setRole(heading, "sectionTitle");
+        head->addWidget(heading, 1);
+        v->addLayout(head);
+        for (QWidget* r : rows) v->addWidget(r, 1);
+        return member;
+    };
+
+    // 1. Identity and home address.
+    txtCognome = edit(QStringLiteral("txtCognome"));
+    txtNome = edit(QStringLiteral("txtNome"));
+    txtSesso = box(QStringLiteral("txtSesso"), {QStringLiteral("1) M"), QStringLiteral("2) F")}, SexWidth);
+    txtCodFisc = edit(QStringLiteral("txtCodFisc"), 230);
+    btnCodFisc = small(QStringLiteral("btnCodFisc"), "check");
+    txtTipo = edit(QStringLiteral("txtTipo"));
+    freTipo = arrow(QStringLiteral("freTipo"));
+    impTipo = small(QStringLiteral("impTipo"), "list");
+    txtDataNasc = edit(QStringLiteral("txtDataNasc"), DateWidth, Qt::AlignHCenter);
+    txtComuneNasc = edit(QStringLiteral("txtComuneNasc"));
+    freComuneNasc = arrow(QStringLiteral("freComuneNasc"));
+    impComuneNasc = small(QStringLiteral("impComuneNasc"), "list");
+    txtProvNasc = edit(QStringLiteral("txtProvNasc"), ProvinceWidth);
+    txtStatoNasc = edit(QStringLiteral("txtStatoNasc"));
+    freStatoNasc = arrow(QStringLiteral("freStatoNasc"));
+    impStatoNasc = small(QStringLiteral("impStatoNasc"), "web");
+    txtCittadinanza = edit(QStringLiteral("txtCittadinanza"));
+    freCittadinanza = arrow(QStringLiteral("freCittadinanza"));
+    impCittadinanza = small(QStringLiteral("impCittadinanza"), "web");
+    txtVia = edit(QStringLiteral("txtVia"));
+    txtCap = edit(QStringLiteral("txtCap"), PostcodeWidth);
+    txtComuneRes = edit(QStringLiteral("txtComuneRes"));
+    txtProvRes = edit(QStringLiteral("txtProvRes"), ProvinceWidth);
+    txtIva = edit(QStringLiteral("txtIva"), 160);
+    btnIva = small(QStringLiteral("btnIva"), "check");
+    section(shpCliente, QStringLiteral("shpCliente"), QStringLiteral("Dati anagrafici e residenza"), &icoCliente,
+            QStringLiteral("icoCliente"), "user", {
+        row({{caption(QStringLiteral("Cognome:"), CaptionWidth)}, {framed(txtCognome), 3},
+             {caption(QStringLiteral("Nome:"))}, {framed(txtNome), 2}}),
+        row({{caption(QStringLiteral("Sesso:"), CaptionWidth)}, {framed(txtSesso)},
+             {caption(QStringLiteral("Codice fiscale:")), 1}, {framed(txtCodFisc)}, {btnCodFisc}}),
+        row({{caption(QStringLiteral("Tipo di alloggiato:"), CaptionWidth)}, {framed(txtTipo), 1}, {freTipo}, {impTipo}}),
+        row({{caption(QStringLiteral("Data di nascita:"), CaptionWidth)}, {framed(txtDataNasc)},
+             {caption(QStringLiteral("Comune di nascita:"))}, {framed(txtComuneNasc), 1}, {freComuneNasc},
+             {impComuneNasc}, {caption(QStringLiteral("Prov."))}, {framed(txtProvNasc)}}),
+        row({{caption(QStringLiteral("Stato di nascita:"), CaptionWidth)}, {framed(txtStatoNasc), 1}, {freStatoNasc},
+             {impStatoNasc}, {caption(QStringLiteral("Cittadinanza:"))}, {framed(txtCittadinanza), 1},
+             {freCittadinanza}, {impCittadinanza}}),
+        row({{caption(QStringLiteral("Via e numero civico:"), CaptionWidth)}, {framed(txtVia), 1},
+             {caption(QStringLiteral("CAP:"))}, {framed(txtCap)}}),
+        row({{caption(QStringLiteral("Comune di residenza:"), CaptionWidth)}, {framed(txtComuneRes), 1},
+             {caption(QStringLiteral("Prov."))}, {framed(txtProvRes)}, {caption(QStringLiteral("Partita IVA:"))},
+             {framed(txtIva)}, {btnIva}}),
+    });
+
+    // 2. Identity document.
+    txtTipoDoc = edit(QStringLiteral("txtTipoDoc"));
+    freTipoDoc = arrow(QStringLiteral("freTipoDoc"));
+    impTipoDoc = small(QStringLiteral("impTipoDoc"), "list");
+    txtNumDoc = edit(QStringLiteral("txtNumDoc"));
+    txtLuogoRil = edit(QStringLiteral("txtLuogoRil"));
+    freComuneLuogoRil = arrow(QStringLiteral("freComuneLuogoRil"));
+    impComuneLuogoRil = small(QStringLiteral("impComuneLuogoRil"), "list");
+    freStatoLuogoRil = arrow(QStringLiteral("freStatoLuogoRil"));
+    impStatoLuogoRil = small(QStringLiteral("impStatoLuogoRil"), "web");
+    txtDataRil = edit(QStringLiteral("txtDataRil"), DateWidth, Qt::AlignHCenter);
+    txtDataSca = edit(QStringLiteral("txtDataSca"), DateWidth, Qt::AlignHCenter);
+    section(shpDoc, QStringLiteral("shpDoc"), QStringLiteral("Documento di identità"), &icoDoc,
+            QStringLiteral("icoDoc"), "edit", {
+        row({{caption(QStringLiteral("Tipo documento:"), CaptionWidth)}, {framed(txtTipoDoc), 1}, {freTipoDoc},
+             {impTipoDoc}, {caption(QStringLiteral("Numero documento:"))}, {framed(txtNumDoc), 1}}),
+        row({{caption(QStringLiteral("Luogo rilascio:"), CaptionWidth)}, {framed(txtLuogoRil), 1},
+             {freComuneLuogoRil}, {impComuneLuogoRil}, {freStatoLuogoRil}, {impStatoLuogoRil}}),
+        row({{caption(QStringLiteral("Data rilascio:"), CaptionWidth)}, {framed(txtDataRil)},
+             {caption(QStringLiteral("Data scadenza:")), 1}, {framed(txtDataSca)}}),
+    });
+
+    // 3. Contacts.
+    txtTelCasa = edit(QStringLiteral("txtTelCasa"));
+    txtTelUff = edit(QStringLiteral("txtTelUff"));
+    txtCellulare = edit(QStringLiteral("txtCellulare"));
+    txtFax = edit(QStringLiteral("txtFax"));
+    txtEmail = edit(QStringLiteral("txtEmail"));
+    btnEmail = small(QStringLiteral("btnEmail"), "mail");
+    section(shpTel, QStringLiteral("shpTel"), QStringLiteral("Recapiti"), &icoTel, QStringLiteral("icoTel"), "mail", {
+        row({{caption(QStringLiteral("Tel. casa:"), CaptionWidth)}, {framed(txtTelCasa), 1},
+             {caption(QStringLiteral("Tel. ufficio:"))}, {framed(txtTelUff), 1}}),
+        row({{caption(QStringLiteral("Cellulare:"), CaptionWidth)}, {framed(txtCellulare), 1},
+             {caption(QStringLiteral("Fax:"))}, {framed(txtFax), 1}}),
+        row({{caption(QStringLiteral("E-mail:"), CaptionWidth)}, {framed(txtEmail), 1}, {btnEmail}}),
+    });
+
+    // 4. Payment.
+    txtCarta = edit(QStringLiteral("txtCarta"));
+    btnCarta = small(QStringLiteral("btnCarta"), "check");
+    txtScadeCarta = edit(QStringLiteral("txtScadeCarta"), DateWidth, Qt::AlignHCenter);
+    txtIban = edit(QStringLiteral("txtIban"));
+    btnIban = small(QStringLiteral("btnIban"), "check");
+    txtIntestatario = edit(QStringLiteral("txtIntestatario"));
+    section(shpCarta, QStringLiteral("shpCarta"), QStringLiteral("Pagamento"), &icoCarta, QStringLiteral("icoCarta"),
+            "euro", {
+        row({{caption(QStringLiteral("Carta di credito n."), CaptionWidth)}, {framed(txtCarta), 1}, {btnCarta},
+             {caption(QStringLiteral("Scadenza:"))}, {framed(txtScadeCarta)}}),
+        row({{caption(QStringLiteral("IBAN:"), CaptionWidth)}, {framed(txtIban), 1}, {btnIban}}),
+        row({{caption(QStringLiteral("Intestatario C/C:"), CaptionWidth)}, {framed(txtIntestatario), 1}}),
+    });
+
+    // 5. Stay.
+    txtTariffa = edit(QStringLiteral("txtTariffa"));
+    txtTipologia = box(QStringLiteral("txtTipologia"),
+                       {QStringLiteral("Singola"), QStringLiteral("Doppia"), QStringLiteral("Matrimoniale"),
+                        QStringLiteral("Tripla"), QStringLiteral("Quadrupla"), QStringLiteral("Singola uso doppia"),
+                        QStringLiteral("Doppia uso singola")});
+    txtFormula = box(QStringLiteral("txtFormula"),
+                     {QStringLiteral("Pernottamento e colazione"), QStringLiteral("Mezza pensione"),
+                      QStringLiteral("Pensione completa")});
+    txtSupplementi = edit(QStringLiteral("txtSupplementi"));
+    txtServizi = edit(QStringLiteral("txtServizi"));
+    txtNote = edit(QStringLiteral("txtNote"));
+    txtQuestioni = edit(QStringLiteral("txtQuestioni"));
+    icoSegnala = new PictureButton(QString(), Icons::make(QStringLiteral("warning"), QSize(26, 26)));
+    icoSegnala->setObjectName(QStringLiteral("icoSegnala"));
+    icoSegnala->setFixedSize(30, 30);
+    chkSegnala = new QCheckBox(QStringLiteral("Segnala"));
+    chkSegnala->setObjectName(QStringLiteral("chkSegnala"));
+    Look::setRole(chkSegnala, "flag");
+    section(shpSoggiorno, QStringLiteral("shpSoggiorno"), QStringLiteral("Soggiorno"), nullptr, QString(), nullptr, {
+        row({{caption(QStringLiteral("Tariffa applicata:"), CaptionWidth)}, {framed(txtTariffa), 1},
+             {caption(QStringLiteral("Tipologia camera:"))}, {framed(txtTipologia), 1}}),
+        row({{caption(QStringLiteral("Formula:"), CaptionWidth)}, {framed(txtFormula), 1},
+             {caption(QStringLiteral("Supplementi:"))}, {framed(txtSupplementi), 1}}),
+        row({{caption(QStringLiteral("Servizi richiesti:"), CaptionWidth)}, {framed(txtServizi), 1}}),
+        row({{caption(QStringLiteral("Note:"), CaptionWidth)}, {framed(txtNote), 1}}),
+        row({{caption(QStringLiteral("Questioni in sospeso:"), CaptionWidth)}, {framed(txtQuestioni), 1},
+             {icoSegnala}, {chkSegnala}}),
+    });
+
+    // Identity beside document and contacts; payment beside the stay.
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("pagScheda"));
+    auto* grid = new QGridLayout(page);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(8);
+    auto* right = new QVBoxLayout;
+    right->setSpacing(8);
+    right->addWidget(shpDoc, 1);
+    right->addWidget(shpTel, 1);
+    grid->addWidget(shpCliente, 0, 0);
+    grid->addLayout(right, 0, 1);
+    grid->addWidget(shpCarta, 1, 0);
+    grid->addWidget(shpSoggiorno, 1, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(0, 7);
+    grid->setRowStretch(1, 5);
+    return page;
+}
+
+QFrame* TfrmClienti::buildAccount()
+{
+    panConto = new QFrame;
+    panConto->setObjectName(QStringLiteral("panConto"));
+    Look::setRole(panConto, "section");
+    auto* v = new QVBoxLayout(panConto);
+    v->setContentsMargins(14, 8, 14, 8);
+    v->setSpacing(6);
+    txtCliente = new QLabel;
+    txtCliente->setObjectName(QStringLiteral("txtCliente"));
+    Look::setRole(txtCliente, "accountTitle");
+    v->addWidget(txtCliente);
+
+    // Two columns of 15 lines; the line fields have no focus highlight.
+    auto line = [this](const QString& name, int width, Qt::Alignment align) {
+        auto* e = new QLineEdit;
+        e->setObjectName(name);
+        e->setAlignment(align | Qt::AlignVCenter);
+        Look::setRole(e, "line");
+        if (width > 0) e->setFixedWidth(width);
+        return e;
+    };
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(24);
+    for (int c = 0; c < 2; ++c) {
+        auto* grid = new QGridLayout;
+        grid->setHorizontalSpacing(4);
+        grid->setVerticalSpacing(2);
+        for (int r = 0; r < 15; ++r) {
+            const int k = c * 15 + r;
+            const QString n = two(k + 1);
+            txtData[k] = line(QStringLiteral("txtData") + n, DateLineWidth, Qt::AlignHCenter);
+            txtDesc[k] = line(QStringLiteral("txtDesc") + n, 0, Qt::AlignLeft);
+            txtPrezzo[k] = line(QStringLiteral("txtPrezzo") + n, AmountWidth, Qt::AlignRight);
+            grid->addWidget(txtData[k], r, 0);
+            grid->addWidget(txtDesc[k], r, 1);
+            grid->addWidget(txtPrezzo[k], r, 2);
+        }
+        grid->setColumnStretch(1, 1);
+        columns->addLayout(grid, 1);
+    }
+    v->addLayout(columns, 1);
+    // The account fields come after the card's in the list of edit fields, line by line.
+    for (int k = 0; k < Lines; ++k) editFields << txtData[k] << txtDesc[k] << txtPrezzo[k];
+
+    auto* deposit = new QHBoxLayout;
+    auto* caption = new QLabel(QStringLiteral("Acconto:  €"));
+    Look::setRole(caption, "caption");
+    txtAcconto = line(QStringLiteral("txtAcconto"), AmountWidth, Qt::AlignRight);
+    editFields << txtAcconto;
+    deposit->addStretch(1);
+    deposit->addWidget(caption);
+    deposit->addWidget(txtAcconto);
+    v->addLayout(deposit);
+    return panConto;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Field behaviours
+
+void TfrmClienti::attachBehaviours()
+{
+    // The card's Return chain follows the sections and wraps from the last field to the first.
+    Fields::setReturnChain({txtCognome, txtNome, txtSesso, txtCodFisc, txtTipo, txtDataNasc, txtComuneNasc,
+                            txtProvNasc, txtStatoNasc, txtCittadinanza, txtVia, txtCap, txtComuneRes, txtProvRes,
+                            txtIva, txtTipoDoc, txtNumDoc, txtLuogoRil, txtDataRil, txtDataSca, txtTelCasa,
+                            txtTelUff, txtCellulare, txtFax, txtEmail, txtCarta, txtScadeCarta, txtIban,
+                            txtIntestatario, txtTariffa, txtTipologia, txtFormula, txtSupplementi, txtServizi,
+                            txtNote, txtQuestioni},
+                           true);
+    for (QLineEdit* field : {txtCodFisc, txtProvRes, txtIban}) Fields::setTrimUpperOnRelease(field);
+    Fields::setTrimOnRelease(txtEmail);
+    for (QLineEdit* field : {txtIva, txtCarta}) Fields::setKeyFilter(field, Fields::KeyFilter::Digits);
+
+    // The arrows beside the code-table buttons are shown while their field has the focus.
+    const std::pair<QLineEdit*, QList<QLabel*>> arrows[] = {
+        {txtTipo, {freTipo}},
+        {txtComuneNasc, {freComuneNasc}},
+        {txtProvNasc, {freComuneNasc}},
+        {txtStatoNasc, {freStatoNasc}},
+        {txtCittadinanza, {freCittadinanza}},
+        {txtTipoDoc, {freTipoDoc}},
+        {txtLuogoRil, {freComuneLuogoRil, freStatoLuogoRil}},
+    };
+    for (const auto& [field, pictures] : arrows) {
+        Fields::onEnter(field, [pictures] { for (QLabel* p : pictures) p->show(); });
+        Fields::onLeave(field, [pictures] { for (QLabel* p : pictures) p->hide(); });
+    }
+
+    connect(cmdNuovo, &PictureButton::clicked, this, &TfrmClienti::cmdNuovoClick);
+    connect(cmdSalva, &PictureButton::clicked, this, &TfrmClienti::cmdSalvaClick);
+    connect(cmdPrimo, &PictureButton::clicked, this, &TfrmClienti::cmdPrimoClick);
+    connect(cmdIndietro, &PictureButton::clicked, this, &TfrmClienti::cmdIndietroClick);
+    connect(cmdAvanti, &PictureButton::clicked, this, &TfrmClienti::cmdAvantiClick);
+    connect(cmdUltimo, &PictureButton::clicked, this, &TfrmClienti::cmdUltimoClick);
+    connect(cmdEsci, &PictureButton::clicked, this, &TfrmClienti::cmdEsciClick);
+    connect(cmdGuida, &PictureButton::clicked, this, &TfrmClienti::cmdGuidaClick);
+    connect(cmdCartella, &PictureButton::clicked, this, &TfrmClienti::cmdCartellaClick);
+    connect(btnEmail, &PictureButton::clicked, this, &TfrmClienti::btnEmailClick);
+    connect(icoSegnala, &PictureButton::clicked, this, &TfrmClienti::icoSegnalaClick);
+
+    // Status-line hints.
+    const QString oneButton = QStringLiteral("Servirsi del pulsante a lato per compilare il campo.");
+    const std::pair<QWidget*, QString> hints[] = {
+        {cmdNuovo, QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda.")},
+        {cmdSalva, QStringLiteral("Salva la scheda corrente in archivio.")},
+        {cmdTrova, QStringLiteral("Trova una scheda in archivio.")},
+        {cmdCartella, QStringLiteral("Gestisci la cartella abbinata alla scheda corrente.")},
+        {cmdFile, QStringLiteral("Allega file alla scheda corrente.")},
+        {cmdStampa, QStringLiteral("Stampa la scheda corrente.")},
+        {cmdPrimo, QStringLiteral("Visualizza la prima scheda in archivio.")},
+        {cmdIndietro, QStringLiteral("Visualizza la scheda precedente in archivio.")},
+        {cmdAvanti, QStringLiteral("Visualizza la scheda successiva in archivio.")},
+        {cmdUltimo, QStringLiteral("Visualizza l'ultima scheda in archivio.")},
+        {cmdEsporta, QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel.")},
+        {cmdSegnalati, QStringLiteral("Visualizza il riepilogo dei Clienti segnalati.")},
+        {cmdGuida, QStringLiteral("Visualizza la guida in linea.")},
+        {cmdEsci, QStringLiteral("Esci da questa schermata di lavoro.")},
+        {btnConto, QStringLiteral("Apri o chiudi la schermata del conto del Cliente.")},
+        {btnCodFisc, QStringLiteral("Controlla il codice fiscale.")},
+        {btnIva, QStringLiteral("Controlla il numero di partita IVA.")},
+        {btnIban, QStringLiteral("Controlla l'IBAN.")},
+        {btnCarta, QStringLiteral("Controlla il numero di carta di credito.")},
+        {btnEmail, QStringLiteral("Invia una e-mail all'indirizzo indicato.")},
+        {chkSegnala, QStringLiteral("Spunta la casella per aggiungere la scheda al riepilogo dei Clienti segnalati.")},
+        {icoSegnala, QStringLiteral("Spunta la casella per aggiungere la scheda al riepilogo dei Clienti segnalati.")},
+        {impTipo, QStringLiteral("Importa i dati dalla Tabella dei Codici nel campo Tipo di alloggiato.")},
+        {impTipoDoc, QStringLiteral("Importa i dati dalla Tabella dei Codici nel campo Tipo di documento.")},
+        {impStatoNasc, QStringLiteral("Importa i dati dalla Tabella dei Codici degli Stati nel campo Stato di nascita.")},
+        {impCittadinanza, QStringLiteral("Importa i dati dalla Tabella dei Codici degli Stati nel campo Cittadinanza.")},
+        {impStatoLuogoRil,
+         QStringLiteral("Importa i dati dalla Tabella dei Codici degli Stati nel campo Luogo di rilascio.")},
+        {impComuneNasc,
+         QStringLiteral("Importa i dati dalla Tabella dei Codici dei Comuni nel campo Comune di nascita.")},
+        {impComuneLuogoRil,
+         QStringLiteral("Importa i dati dalla Tabella dei Codici dei Comuni nel campo Luogo di rilascio.")},
+        {txtTipo, oneButton},
+        {txtTipoDoc, oneButton},
+        {txtComuneNasc, oneButton},
+        {txtProvNasc, oneButton},
+        {txtStatoNasc, oneButton},
+        {txtCittadinanza, oneButton},
+        {txtLuogoRil, QStringLiteral("Servirsi dei pulsanti a lato per compilare il campo.")},
+    };
+    for (const auto& [control, hint] : hints) Fields::setHint(control, panInfo, hint);
+
+    // The background, the sections and the panels empty the status text; captions and the rows
+    // that hold fields side by side are part of the background they stand on.
+    for (QWidget* area : std::initializer_list<QWidget*>{this, pagScheda, shpCliente, shpDoc, shpTel, shpCarta,
+                                                         shpSoggiorno, panConto, panCalcola,
+                                                         findChild<QWidget*>(QStringLiteral("shpComandi"))})
+        Fields::clearsHint(area, panInfo);
+    for (QLabel* label : findChildren<QLabel*>()) {
+        const QString role = label->property("role").toString();
+        if (role == QLatin1String("caption") || role == QLatin1String("sectionTitle")
+            || role == QLatin1String("accountTitle") || label->objectName().startsWith(QLatin1String("ico")))
+            label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    for (QWidget* section : std::initializer_list<QWidget*>{shpCliente, shpDoc, shpTel, shpCarta, shpSoggiorno})
+        for (QWidget* holder : section->findChildren<QWidget*>())
+            if (holder->metaObject() == &QWidget::staticMetaObject && !dynamic_cast<FieldFrame*>(holder))
+                Fields::clearsHint(holder, panInfo);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Handlers
+
+void TfrmClienti::FormCreate()
+{
+    // Typing is limited to the capacity of the card field each edit shows.
+    const RecordLayout& layout = TSchedaCliente::layout();
+    for (QWidget* field : editFields) Fields::setTypingLimit(field, layout.capacity(fieldOf(field)));
+}
+
+void TfrmClienti::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) FormShow();
+}
+
+void TfrmClienti::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    FormClose();
+}
+
+void TfrmClienti::FormShow()
+{
+    txtTotale->setText(StaleTotal);
+    for (const ScreenField& f : screen->fields()) {
+        if (auto* check = qobject_cast<QCheckBox*>(f.control)) check->setChecked(false);
+        else if (auto* combo = qobject_cast<QComboBox*>(f.control)) {
+            combo->setCurrentIndex(-1);
+            combo->setEditText(QString());
+        } else if (auto* label = qobject_cast<QLabel*>(f.control)) {
+            label->clear();
+        } else {
+            Fields::setText(f.control, QString());
+        }
+    }
+    lblPosizione->clear();
+    setAccountShown(false);
+    txtCognome->setFocus();
+}
+
+void TfrmClienti::FormClose()
+{
+    if (frmAvvio) frmAvvio->show();
+    hide();
+}
+
+void TfrmClienti::cmdNuovoClick()
+{
+    FormShow();
+}
+
+void TfrmClienti::cmdSalvaClick()
+{
+    if (Trim(txtCognome->text()).isEmpty()) {
+        Messages::warning(NoSurname);
+        txtCognome->setFocus();
+        return;
+    }
+    if (Trim(txtNome->text()).isEmpty()) {
+        Messages::warning(NoName);
+        txtNome->setFocus();
+        return;
+    }
+    navigator->save();
+}
+
+void TfrmClienti::cmdPrimoClick()
+{
+    navigator->first();
+}
+
+void TfrmClienti::cmdIndietroClick()
+{
+    navigator->previous();
+}
+
+void TfrmClienti::cmdAvantiClick()
+{
+    navigator->next();
+}
+
+void TfrmClienti::cmdUltimoClick()
+{
+    navigator->last();
+}
+
+// Closing runs FormClose, whichever way the window is closed.
+void TfrmClienti::cmdEsciClick()
+{
+    close();
+}
+
+void TfrmClienti::cmdGuidaClick()
+{
+    MostraGuida(this, guestsHelpTopic());
+}
+
+void TfrmClienti::cmdCartellaClick()
+{
+    if (Trim(lblPosizione->text()).isEmpty()) {
+        Messages::warning(FolderBeforeSave);
+        return;
+    }
+}
+
+void TfrmClienti::btnEmailClick()
+{
+    // One mailto link handed to the system as a URL; the address never reaches a shell.
+    TMisc::Open(QStringLiteral("\"mailto:") + Trim(txtEmail->text()) + QStringLiteral("\""));
+}
+
+void TfrmClienti::icoSegnalaClick()
+{
+    chkSegnala->setChecked(!chkSegnala->isChecked());
+}
+
+void TfrmClienti::showCard(int position)
+{
+    navigator->show(position);
+}
+
+void TfrmClienti::loadCard(const Record& record)
+{
+    txtTotale->setText(StaleTotal);
+    screen->load(record);
+    // A long text shows its beginning.
+    for (QWidget* field : editFields)
+        if (auto* edit = field->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly)) edit->setCursorPosition(0);
+        else if (auto* own = qobject_cast<QLineEdit*>(field)) own->setCursorPosition(0);
+    txtCliente->setText(QStringLiteral("Conto del Cliente ") + Trim(txtNome->text()) + QLatin1Char(' ')
+                        + Trim(txtCognome->text()));
+}
+
+void TfrmClienti::setAccountShown(bool shown)
+{
+    // Hidden first, so the window never has to hold both at once.
+    if (!shown) panCalcola->hide();
+    stkSchermata->setCurrentWidget(shown ? static_cast<QWidget*>(panConto) : pagScheda);
+    if (shown) panCalcola->show();
+}
+
+bool TfrmClienti::accountShown() const
+{
+    return stkSchermata->currentWidget() == panConto;
+}
