@@ -1,5 +1,7 @@
 #include "guests/frmClienti.h"
 #include "common/ArchiveError.h"
+#include "common/LineSum.h"
+#include "common/Numbers.h"
 #include "common/RecordNavigator.h"
 #include "common/ScreenMapping.h"
 #include "common/Text.h"
@@ -188,6 +190,11 @@ void TfrmClienti::buildLayout()
     panCalcola->setObjectName(QStringLiteral("panCalcola"));
     auto* calc = new QHBoxLayout(panCalcola);
     calc->setContentsMargins(0, 0, 0, 0);
+    btnCalcola = new QPushButton(QStringLiteral("CALCOLA TOTALE  >>"));
+    btnCalcola->setObjectName(QStringLiteral("btnCalcola"));
+    btnCalcola->setFocusPolicy(Qt::NoFocus);
+    Look::setRole(btnCalcola, "button");
+    calc->addWidget(btnCalcola);
     txtTotale = new QLabel(StaleTotal);
     txtTotale->setObjectName(QStringLiteral("txtTotale"));
     txtTotale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -466,15 +473,41 @@ QFrame* TfrmClienti::buildAccount()
     panConto->setObjectName(QStringLiteral("panConto"));
     Look::setRole(panConto, "section");
     auto* v = new QVBoxLayout(panConto);
-    v->setContentsMargins(14, 8, 14, 8);
-    v->setSpacing(6);
+    v->setContentsMargins(14, 6, 14, 6);
+    v->setSpacing(2);
+
+    // Heading, then the commands at the top right.
+    auto picture = [](const QString& name, const char* glyph, int size) {
+        auto* b = new PictureButton(QString(), Icons::make(QString::fromLatin1(glyph), QSize(size, size)));
+        b->setObjectName(name);
+        b->setFixedSize(size + 4, size + 4);
+        return b;
+    };
     txtCliente = new QLabel;
     txtCliente->setObjectName(QStringLiteral("txtCliente"));
     Look::setRole(txtCliente, "accountTitle");
-    v->addWidget(txtCliente);
+    cmdStampaConto = picture(QStringLiteral("cmdStampaConto"), "print", 28);
+    cmdExpConto = picture(QStringLiteral("cmdExpConto"), "export", 28);
+    btnChiudiConto = picture(QStringLiteral("btnChiudiConto"), "cancel", 22);
+    auto* head = new QHBoxLayout;
+    head->addWidget(txtCliente, 1);
+    head->addWidget(cmdStampaConto);
+    head->addWidget(cmdExpConto);
+    head->addSpacing(12);
+    head->addWidget(btnChiudiConto, 0, Qt::AlignTop);
+    v->addLayout(head);
+    for (const char* text : {
+             "In questo ambiente è possibile registrare i servizi e le consumazioni addebitate al Cliente da importare "
+             "nella ricevuta.",
+             "Nell'ambiente della ricevuta, tutte le voci del conto saranno importate unitamente ai dati personali del "
+             "Cliente."}) {
+        auto* note = new QLabel(QString::fromUtf8(text));
+        Look::setRole(note, "smallNote");
+        v->addWidget(note);
+    }
 
     // Two columns of 15 lines; the line fields have no focus highlight.
-    auto line = [this](const QString& name, int width, Qt::Alignment align) {
+    auto line = [](const QString& name, int width, Qt::Alignment align) {
         auto* e = new QLineEdit;
         e->setObjectName(name);
         e->setAlignment(align | Qt::AlignVCenter);
@@ -482,21 +515,31 @@ QFrame* TfrmClienti::buildAccount()
         if (width > 0) e->setFixedWidth(width);
         return e;
     };
+    auto heading = [](const char* text) {
+        auto* label = new QLabel(QString::fromUtf8(text));
+        Look::setRole(label, "caption");
+        return label;
+    };
     auto* columns = new QHBoxLayout;
     columns->setSpacing(24);
     for (int c = 0; c < 2; ++c) {
         auto* grid = new QGridLayout;
         grid->setHorizontalSpacing(4);
-        grid->setVerticalSpacing(2);
+        grid->setVerticalSpacing(1);
+        grid->addWidget(heading("Data:"), 0, 0);
+        grid->addWidget(heading("Descrizione servizio o consumazione:"), 0, 1);
+        grid->addWidget(heading("Importo:"), 0, 2);
         for (int r = 0; r < 15; ++r) {
             const int k = c * 15 + r;
             const QString n = two(k + 1);
             txtData[k] = line(QStringLiteral("txtData") + n, DateLineWidth, Qt::AlignHCenter);
             txtDesc[k] = line(QStringLiteral("txtDesc") + n, 0, Qt::AlignLeft);
             txtPrezzo[k] = line(QStringLiteral("txtPrezzo") + n, AmountWidth, Qt::AlignRight);
-            grid->addWidget(txtData[k], r, 0);
-            grid->addWidget(txtDesc[k], r, 1);
-            grid->addWidget(txtPrezzo[k], r, 2);
+            impVoce[k] = picture(QStringLiteral("impVoce") + n, "list", 20);
+            grid->addWidget(txtData[k], r + 1, 0);
+            grid->addWidget(txtDesc[k], r + 1, 1);
+            grid->addWidget(txtPrezzo[k], r + 1, 2);
+            grid->addWidget(impVoce[k], r + 1, 3);
         }
         grid->setColumnStretch(1, 1);
         columns->addLayout(grid, 1);
@@ -505,15 +548,34 @@ QFrame* TfrmClienti::buildAccount()
     // The account fields come after the card's in the list of edit fields, line by line.
     for (int k = 0; k < Lines; ++k) editFields << txtData[k] << txtDesc[k] << txtPrezzo[k];
 
-    auto* deposit = new QHBoxLayout;
+    auto* bottom = new QHBoxLayout;
+    btnCancellaConto = new QPushButton(QStringLiteral("CANCELLA CONTO"));
+    btnCancellaConto->setObjectName(QStringLiteral("btnCancellaConto"));
+    Look::setRole(btnCancellaConto, "button");
+    auto* after = new QLabel(QStringLiteral(
+        "Emessa la ricevuta, è possibile cancellare il presente conto per preparare l'ambiente a registrare servizi "
+        "e consumazioni\nper una nuova permanenza del Cliente presso la propria struttura ricettiva."));
+    Look::setRole(after, "smallNote");
     auto* caption = new QLabel(QStringLiteral("Acconto:  €"));
     Look::setRole(caption, "caption");
     txtAcconto = line(QStringLiteral("txtAcconto"), AmountWidth, Qt::AlignRight);
     editFields << txtAcconto;
-    deposit->addStretch(1);
-    deposit->addWidget(caption);
-    deposit->addWidget(txtAcconto);
-    v->addLayout(deposit);
+    bottom->addWidget(btnCancellaConto);
+    bottom->addSpacing(10);
+    bottom->addWidget(after, 1);
+    bottom->addWidget(caption);
+    bottom->addWidget(txtAcconto);
+    v->addLayout(bottom);
+
+    // Tab goes line by line, then to the clearing command, then to the deposit.
+    QWidget* previous = txtData[0];
+    for (int k = 0; k < Lines; ++k)
+        for (QWidget* w : std::initializer_list<QWidget*>{txtData[k], txtDesc[k], txtPrezzo[k]}) {
+            if (w != previous) setTabOrder(previous, w);
+            previous = w;
+        }
+    setTabOrder(previous, btnCancellaConto);
+    setTabOrder(btnCancellaConto, txtAcconto);
     return panConto;
 }
 
@@ -549,6 +611,31 @@ void TfrmClienti::attachBehaviours()
         Fields::onLeave(field, [pictures] { for (QLabel* p : pictures) p->hide(); });
     }
 
+    // Account: Return goes date, description, amount, next line; the last amount leads to the
+    // deposit and the deposit back to the first date. Any key in an amount, and any change of its
+    // text, makes the total stale; the deposit does not count.
+    for (int k = 0; k < Lines; ++k) {
+        Fields::setReturnNext(txtData[k], txtDesc[k]);
+        Fields::setReturnNext(txtDesc[k], txtPrezzo[k]);
+        Fields::setReturnNext(txtPrezzo[k], k + 1 < Lines ? txtData[k + 1] : txtAcconto);
+        QLineEdit* amount = txtPrezzo[k];
+        Fields::onKeyPress(amount, [this] { txtTotale->setText(StaleTotal); });
+        connect(amount, &QLineEdit::textChanged, this, [this] { txtTotale->setText(StaleTotal); });
+    }
+    Fields::setReturnNext(txtAcconto, txtData[0]);
+    for (QLineEdit* amount : txtPrezzo) {
+        Fields::setKeyFilter(amount, Fields::KeyFilter::Amount);
+        Fields::onLeave(amount, [amount] { amount->setText(FormatLineAmount(amount->text())); });
+    }
+    Fields::setKeyFilter(txtAcconto, Fields::KeyFilter::Amount);
+    Fields::onLeave(txtAcconto, [this] { txtAcconto->setText(FormatLineAmount(txtAcconto->text())); });
+
+    connect(btnConto, &QPushButton::clicked, this, &TfrmClienti::btnContoClick);
+    connect(btnChiudiConto, &PictureButton::clicked, this, &TfrmClienti::btnChiudiContoClick);
+    connect(btnCalcola, &QPushButton::clicked, this, &TfrmClienti::btnCalcolaClick);
+    connect(btnCancellaConto, &QPushButton::clicked, this, &TfrmClienti::btnCancellaContoClick);
+    connect(cmdStampaConto, &PictureButton::clicked, this, &TfrmClienti::cmdStampaContoClick);
+    connect(cmdExpConto, &PictureButton::clicked, this, &TfrmClienti::cmdExpContoClick);
     connect(cmdNuovo, &PictureButton::clicked, this, &TfrmClienti::cmdNuovoClick);
     connect(cmdSalva, &PictureButton::clicked, this, &TfrmClienti::cmdSalvaClick);
     connect(cmdPrimo, &PictureButton::clicked, this, &TfrmClienti::cmdPrimoClick);
@@ -603,8 +690,15 @@ void TfrmClienti::attachBehaviours()
         {txtStatoNasc, oneButton},
         {txtCittadinanza, oneButton},
         {txtLuogoRil, QStringLiteral("Servirsi dei pulsanti a lato per compilare il campo.")},
+        {btnChiudiConto, QStringLiteral("Chiudi la schermata del conto del Cliente.")},
+        {btnCalcola, QStringLiteral("Calcola il totale del conto allo stato attuale.")},
+        {btnCancellaConto, QStringLiteral("Cancella tutte le voci del conto.")},
+        {cmdStampaConto, QStringLiteral("Stampa il conto del Cliente.")},
+        {cmdExpConto, QStringLiteral("Esporta il conto del Cliente in un file di Microsoft Excel.")},
     };
     for (const auto& [control, hint] : hints) Fields::setHint(control, panInfo, hint);
+    for (PictureButton* b : impVoce)
+        Fields::setHint(b, panInfo, QStringLiteral("Importa i dati dal tariffario dei prodotti e servizi."));
 
     // The background, the sections and the panels empty the status text; captions and the rows
     // that hold fields side by side are part of the background they stand on.
@@ -615,7 +709,7 @@ void TfrmClienti::attachBehaviours()
     for (QLabel* label : findChildren<QLabel*>()) {
         const QString role = label->property("role").toString();
         if (role == QLatin1String("caption") || role == QLatin1String("sectionTitle")
-            || role == QLatin1String("accountTitle") || label->objectName().startsWith(QLatin1String("ico")))
+            || role == QLatin1String("accountTitle") || role == QLatin1String("smallNote") || label->objectName().startsWith(QLatin1String("ico")))
             label->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     for (QWidget* section : std::initializer_list<QWidget*>{shpCliente, shpDoc, shpTel, shpCarta, shpSoggiorno})
@@ -769,4 +863,86 @@ void TfrmClienti::setAccountShown(bool shown)
 bool TfrmClienti::accountShown() const
 {
     return stkSchermata->currentWidget() == panConto;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Account
+
+namespace {
+const QString ClearQuestion = QStringLiteral(
+    "Attenzione: i dati cancellati non potranno essere recuperati.\r\n\r\n"
+    "Si vuole proprio eliminare tutte le voci del conto?");
+const QString Cleared = QStringLiteral(
+    "Cancellazione del conto terminata.\n\r\n\r"
+    "Per rendere effettive le modifiche apportate alla scheda, premere il pulsante Salva.");
+const QString NotANumber = QStringLiteral(
+    "Attenzione: l'importo della riga %1 del conto non è un numero valido.\n\r\n\r"
+    "Per calcolare il totale è necessario correggere l'importo.");
+const QString TooLarge = QStringLiteral(
+    "Attenzione: con l'importo della riga %1 il totale del conto diventa troppo grande per essere calcolato.\n\r\n\r"
+    "Per calcolare il totale è necessario correggere l'importo.");
+} // namespace
+
+void TfrmClienti::btnContoClick()
+{
+    if (accountShown()) {
+        btnChiudiContoClick();
+        return;
+    }
+    txtCliente->setText(QStringLiteral("Conto del Cliente ") + Trim(txtNome->text()) + QLatin1Char(' ')
+                        + Trim(txtCognome->text()));
+    setAccountShown(true);
+    txtData[0]->setFocus();
+}
+
+void TfrmClienti::btnChiudiContoClick()
+{
+    setAccountShown(false);
+    txtCognome->setFocus();
+}
+
+bool TfrmClienti::computeTotal()
+{
+    std::array<QString, Lines> amounts;
+    for (int k = 0; k < Lines; ++k) amounts[k] = txtPrezzo[k]->text();
+    const LineSum sum = SumLines(amounts);
+    if (!sum.computed) {
+        // A wrong total is never shown: it would be printed and exported as if it were right.
+        txtTotale->setText(StaleTotal);
+        Messages::warning((sum.overflow ? TooLarge : NotANumber).arg(sum.failedLine));
+        if (!accountShown()) setAccountShown(true);
+        txtPrezzo[sum.failedLine - 1]->setFocus();
+        return false;
+    }
+    txtTotale->setText(FormatTotal(GeneralForm(sum.value)));
+    return true;
+}
+
+void TfrmClienti::btnCalcolaClick()
+{
+    computeTotal();
+}
+
+void TfrmClienti::btnCancellaContoClick()
+{
+    if (!Messages::confirm(ClearQuestion)) return;
+    for (int k = 0; k < Lines; ++k) {
+        txtData[k]->clear();
+        txtDesc[k]->clear();
+        txtPrezzo[k]->clear();
+    }
+    txtAcconto->clear();
+    Messages::information(Cleared);
+    txtData[0]->setFocus();
+}
+
+// The print and export windows come with their own issue; the total is computed first all the same.
+void TfrmClienti::cmdStampaContoClick()
+{
+    computeTotal();
+}
+
+void TfrmClienti::cmdExpContoClick()
+{
+    computeTotal();
 }

@@ -67,9 +67,13 @@ public:
     std::array<QLineEdit*, Lines> txtData;
     std::array<QLineEdit*, Lines> txtDesc;
     std::array<QLineEdit*, Lines> txtPrezzo;
+    std::array<PictureButton*, Lines> impVoce;
     QLineEdit* txtAcconto;
     QLabel* txtCliente;
+    PictureButton *btnChiudiConto, *cmdStampaConto, *cmdExpConto;
+    QPushButton* btnCancellaConto;
     QFrame* panCalcola;
+    QPushButton* btnCalcola;
     QLabel* txtTotale;
 
     // Command bar.
@@ -99,6 +103,16 @@ public:
     void cmdCartellaClick();
     void btnEmailClick();
     void icoSegnalaClick();
+    void btnContoClick();
+    void btnChiudiContoClick();
+    void btnCalcolaClick();
+    void btnCancellaContoClick();
+    void cmdStampaContoClick();
+    void cmdExpContoClick();
+
+    // Computes the account total into txtTotale; false, with a warning naming the line and the
+    // focus on its amount, when it cannot be computed (txtTotale then stays "---").
+    bool computeTotal();
 
     // Shows the stored card at `position` (1-based): reads it whole, then loads every control,
     // lblPosizione and the account title in one step. On failure it loads nothing and throws

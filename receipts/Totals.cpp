@@ -1,4 +1,5 @@
 #include "receipts/Totals.h"
+#include "common/LineSum.h"
 #include "common/Numbers.h"
 #include "common/Text.h"
 #include "receipts/SchedaRicevuta.h"
@@ -7,19 +8,7 @@
 #include <optional>
 
 namespace {
-
 const QString Zero = QStringLiteral("0,00");
-
-// A blank input counts as 0; any other text must read as a finite number.
-std::optional<double> inputValue(const QString& text)
-{
-    const QString trimmed = Trim(text);
-    if (trimmed.isEmpty()) return 0.0;
-    const auto value = ReadNumber(trimmed);
-    if (!value || !std::isfinite(*value)) return std::nullopt;
-    return value;
-}
-
 } // namespace
 
 Totals computeTotals(const TotalsInput& input)
@@ -28,17 +17,17 @@ Totals computeTotals(const TotalsInput& input)
     result.advances = Trim(input.advances).isEmpty() ? Zero : input.advances;
     result.goods = result.tax = result.due = Zero;
 
-    double goods = 0;
-    for (int k = 0; k < TSchedaRicevuta::Lines; ++k) {
-        const auto line = inputValue(input.lines[k]);
-        if (!line) { result.failedField = TSchedaRicevuta::prezzoField(k + 1); return result; }
-        goods += *line;
+    const LineSum lines = SumLines(input.lines);
+    if (!lines.computed && !lines.overflow) {
+        result.failedField = TSchedaRicevuta::prezzoField(lines.failedLine);
+        return result;
     }
+    const double goods = lines.computed ? lines.value : HUGE_VAL;
     const struct { const QString& text; const char* field; } others[] = {
         {result.advances, "Acconti"}, {input.dailyTax, "Tassa"}, {input.days, "Giorni"}};
     double values[3];
     for (int i = 0; i < 3; ++i) {
-        const auto value = inputValue(others[i].text);
+        const auto value = AmountValue(others[i].text);
         if (!value) { result.failedField = QString::fromLatin1(others[i].field); return result; }
         values[i] = *value;
     }
