@@ -542,8 +542,11 @@ QFrame* TfrmClienti::buildAccount()
             grid->addWidget(impVoce[k], r + 1, 3);
         }
         grid->setColumnStretch(1, 1);
+        // Spare height goes below the lines, not between the headings and line 1.
+        grid->setRowStretch(16, 1);
         columns->addLayout(grid, 1);
     }
+    v->addSpacing(6);
     v->addLayout(columns, 1);
     // The account fields come after the card's in the list of edit fields, line by line.
     for (int k = 0; k < Lines; ++k) editFields << txtData[k] << txtDesc[k] << txtPrezzo[k];

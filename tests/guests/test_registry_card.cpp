@@ -8,6 +8,7 @@
 #include "shell/frmAvvio.h"
 #include "shell/frmGuida.h"
 #include "support/TestRegistry.h"
+#include "support/TypeText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,15 +28,6 @@ QLineEdit* lineEditOf(QWidget* field)
 {
     if (auto* combo = qobject_cast<QComboBox*>(field)) return combo->lineEdit();
     return qobject_cast<QLineEdit*>(field);
-}
-
-// Types as a user would; letters outside ASCII go as key events of their own character.
-void type(QWidget* field, const QString& text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() < 128) QTest::keyClick(field, c.toLatin1());
-        else QTest::sendKeyEvent(QTest::Click, field, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
-    }
 }
 } // namespace
 
@@ -88,7 +80,7 @@ private slots:
         QVERIFY(f.show());
         auto* edit = f.registry->findChild<QLineEdit*>(field);
         edit->setFocus();
-        type(edit, typed);
+        typeText(edit, typed);
         QTEST(edit->text(), "shown");
     }
 
