@@ -1,4 +1,5 @@
 #include "guests/frmClienti.h"
+#include "codes/OpenCheck.h"
 #include "common/ArchiveError.h"
 #include "common/LineSum.h"
 #include "common/Numbers.h"
@@ -649,6 +650,10 @@ void TfrmClienti::attachBehaviours()
     connect(cmdGuida, &PictureButton::clicked, this, &TfrmClienti::cmdGuidaClick);
     connect(cmdCartella, &PictureButton::clicked, this, &TfrmClienti::cmdCartellaClick);
     connect(btnEmail, &PictureButton::clicked, this, &TfrmClienti::btnEmailClick);
+    connect(btnCodFisc, &PictureButton::clicked, this, &TfrmClienti::btnCodFiscClick);
+    connect(btnIva, &PictureButton::clicked, this, &TfrmClienti::btnIvaClick);
+    connect(btnIban, &PictureButton::clicked, this, &TfrmClienti::btnIbanClick);
+    connect(btnCarta, &PictureButton::clicked, this, &TfrmClienti::btnCartaClick);
     connect(icoSegnala, &PictureButton::clicked, this, &TfrmClienti::icoSegnalaClick);
 
     // Status-line hints.
@@ -825,6 +830,26 @@ void TfrmClienti::cmdCartellaClick()
         Messages::warning(FolderBeforeSave);
         return;
     }
+}
+
+void TfrmClienti::btnCodFiscClick()
+{
+    OpenCheck::fiscalCode(this, txtCodFisc->text());
+}
+
+void TfrmClienti::btnIvaClick()
+{
+    OpenCheck::vatNumber(this, txtIva->text());
+}
+
+void TfrmClienti::btnIbanClick()
+{
+    OpenCheck::iban(this, txtIban->text());
+}
+
+void TfrmClienti::btnCartaClick()
+{
+    OpenCheck::card(this, txtCarta->text());
 }
 
 void TfrmClienti::btnEmailClick()

@@ -102,6 +102,10 @@ public:
     void cmdGuidaClick();
     void cmdCartellaClick();
     void btnEmailClick();
+    void btnCodFiscClick();
+    void btnIvaClick();
+    void btnIbanClick();
+    void btnCartaClick();
     void icoSegnalaClick();
     void btnContoClick();
     void btnChiudiContoClick();

@@ -278,7 +278,7 @@ private slots:
         Dialogs::ScopedHandler handler([&dialogs](QDialog*) { ++dialogs; });
         f.registry->txtCodFisc->setText(QStringLiteral("RSSMRA80A01H501U"));
         for (const char* name : {"impTipo", "impTipoDoc", "impStatoNasc", "impCittadinanza", "impStatoLuogoRil",
-                                 "impComuneNasc", "impComuneLuogoRil", "btnCodFisc", "btnIva", "btnIban", "btnCarta",
+                                 "impComuneNasc", "impComuneLuogoRil",
                                  "cmdTrova", "cmdSegnalati", "cmdFile", "cmdStampa", "cmdEsporta"}) {
             auto* button = f.registry->findChild<PictureButton*>(name);
             QVERIFY2(button && !button->picture().isNull(), name);
