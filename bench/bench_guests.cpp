@@ -1,6 +1,7 @@
 // The guest registry on Clienti.pro of 1,000 and of 100,000 cards: Ultimo, Primo and Salva over a
 // stored card take the card count from the file size and touch one card, so they should cost the
-// same at both sizes; FormShow (and Nuovo, the same) clears the 140 controls.
+// same at both sizes; FormShow (and Nuovo, the same) clears the 140 controls; the account total
+// does not depend on the archive.
 #include "common/ArchiveFile.h"
 #include "common/RecordLayout.h"
 #include "guests/SchedaCliente.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -81,6 +83,17 @@ void FormShow(benchmark::State& state)
     for (auto _ : state) frmClienti->FormShow();
 }
 BENCHMARK(FormShow)->Unit(benchmark::kMicrosecond);
+
+// The account total reads the 30 amounts on screen only: the archive's size does not matter.
+void Calcola(benchmark::State& state)
+{
+    archiveOf(int(state.range(0)));
+    frmClienti->cmdUltimoClick();
+    for (int k = 0; k < TfrmClienti::Lines; ++k) frmClienti->txtPrezzo[k]->setText(QStringLiteral("12,50"));
+    for (auto _ : state) frmClienti->btnCalcolaClick();
+    if (frmClienti->txtTotale->text() != QStringLiteral("375,00")) state.SkipWithError("wrong total");
+}
+BENCHMARK(Calcola)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
