@@ -9,6 +9,7 @@
 #include "codes/frmIban.h"
 #include "codes/frmPartitaIva.h"
 #include "guests/SchedaCliente.h"
+#include "guests/frmCartella.h"
 #include "guests/frmClienti.h"
 #include "receipts/frmLogo.h"
 #include "receipts/frmMenuRicevute.h"
@@ -54,7 +55,7 @@ const QList<WindowClass>& windowClasses()
         // WINDOW(TfrmAllegaCartella, frmAllegaCartella),     //  7
         WINDOW(TfrmAnteprimaRicevuta, frmAnteprimaRicevuta), //  8
         WINDOW(TfrmCarta, frmCarta),                          //  9
-        // WINDOW(TfrmCartella, frmCartella),                 // 10
+        WINDOW(TfrmCartella, frmCartella),                    // 10
         WINDOW(TfrmClienti, frmClienti),                      // 11
         WINDOW(TfrmCodFisc, frmCodFisc),                      // 12
         WINDOW(TfrmCodici_Comuni, frmCodici_Comuni),          // 13

@@ -7,6 +7,8 @@
 #include "common/ScreenMapping.h"
 #include "common/Text.h"
 #include "guests/SchedaCliente.h"
+#include "guests/frmCartella.h"
+#include "platform/Dialogs.h"
 #include "platform/CommandBar.h"
 #include "platform/FieldFrame.h"
 #include "platform/Fields.h"
@@ -830,6 +832,9 @@ void TfrmClienti::cmdCartellaClick()
         Messages::warning(FolderBeforeSave);
         return;
     }
+    auto* dialog = new TfrmCartella(this);
+    dialog->lblMemory->setText(Trim(lblPosizione->text()));
+    MostraDialogo(dialog);
 }
 
 void TfrmClienti::btnCodFiscClick()
