@@ -78,3 +78,10 @@ QString DateText(const QDate& date)
         .arg(date.month(), 2, 10, QLatin1Char('0'))
         .arg(date.year(), 4, 10, QLatin1Char('0'));
 }
+
+QString StampaEseguita()
+{
+    const QDateTime now = Clock::now();
+    return QStringLiteral("Stampa eseguita in data ") + DateText(now.date()) + QStringLiteral(" alle ore ") +
+           now.time().toString(QStringLiteral("HH:mm:ss"));
+}

@@ -9,3 +9,6 @@ std::optional<QDate> ReadDate(const QString& text);
 bool IsDate(const QString& text);
 // "dd/mm/yyyy".
 QString DateText(const QDate& date);
+// "Stampa eseguita in data dd/mm/yyyy alle ore hh:mm:ss" at the clock's present moment: the
+// footer of the card and guest prints.
+QString StampaEseguita();

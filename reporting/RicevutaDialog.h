@@ -1,19 +1,17 @@
 #pragma once
-#include "platform/FixedDialog.h"
-// What the print, preview and PDF dialogs of the receipt share: the window with its title,
-// explanatory lines and two buttons, the logo loaded when it is shown, and the sheet filled
-// from the receipt editor's controls as they are on screen.
+#include "platform/PrintDialogFrame.h"
+// What the print, preview and PDF dialogs of the receipt add to the print dialog frame: the logo
+// loaded when it is shown, and the sheet filled from the receipt editor's controls as they are
+// on screen.
 #include "platform/report/Report.h"
 #include "receipts/EditorLook.h"
 #include "reporting/RicevutaSheet.h"
 
-#include <QDialog>
 #include <QStringList>
 
 class QLabel;
-class QPushButton;
 
-class RicevutaDialog : public FixedDialog {
+class RicevutaDialog : public PrintDialogFrame {
     Q_OBJECT
 public:
     struct Texts {
@@ -24,11 +22,6 @@ public:
         EditorLook::Picture picture;
     };
 
-    QLabel* lblTitolo;
-    QLabel* lblSpiegazione1;
-    QLabel* lblSpiegazione2;
-    QPushButton* btnAnnulla;
-    QPushButton* btnStampa;
     QLabel* imgLogo;   // hidden: the logo given to both copies
     QLabel* imgTemp;   // hidden: the built-in picture used when Logo.bmp cannot be loaded
 
@@ -36,15 +29,10 @@ public:
 
     void FormCreate();
     void FormShow();
-    void btnAnnullaClick();
-    virtual void btnStampaClick() = 0;
 
 protected:
     RicevutaDialog(QWidget* owner, const Texts& texts, RicevutaSheet::Output output);
     // Gives both copies the logo and the receipt on screen, and prepares the sheet anew.
     void prepareSheet();
     void showEvent(QShowEvent* event) override;
-
-private:
-    Texts texts;
 };

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
+#include <QTextLayout>
 
 namespace ReportFonts {
 
@@ -36,16 +37,43 @@ QFont font(const ReportFont& font, bool bold)
     return f;
 }
 
-double lineHeight(const ReportFont& reportFont)
+namespace {
+// Texts are measured on a 1200-dpi device: fine enough for millimetre figures.
+constexpr double kDpi = 1200;
+QImage& measuringDevice()
 {
-    // Measured on a 1200-dpi device: fine enough for a millimetre figure.
     static QImage device = [] {
         QImage image(1, 1, QImage::Format_ARGB32);
-        image.setDotsPerMeterX(qRound(1200 / 0.0254));
-        image.setDotsPerMeterY(qRound(1200 / 0.0254));
+        image.setDotsPerMeterX(qRound(kDpi / 0.0254));
+        image.setDotsPerMeterY(qRound(kDpi / 0.0254));
         return image;
     }();
-    return QFontMetricsF(font(reportFont, reportFont.bold), &device).height() * 25.4 / 1200.0;
+    return device;
+}
+} // namespace
+
+double lineHeight(const ReportFont& reportFont)
+{
+    return QFontMetricsF(font(reportFont, reportFont.bold), &measuringDevice()).height() * 25.4 / kDpi;
+}
+
+QStringList wrap(const ReportFont& reportFont, const QString& text, double width)
+{
+    QTextLayout layout(text, font(reportFont, reportFont.bold), &measuringDevice());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width * kDpi / 25.4);
+        QString part = text.mid(line.textStart(), line.textLength());
+        while (part.endsWith(QLatin1Char(' '))) part.chop(1);   // the blank where the line breaks
+        lines.append(part);
+    }
+    layout.endLayout();
+    if (lines.isEmpty()) lines.append(QString());
+    return lines;
 }
 
 } // namespace ReportFonts

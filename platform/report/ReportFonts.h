@@ -5,6 +5,7 @@
 #include "platform/report/ReportDesign.h"
 
 #include <QFont>
+#include <QStringList>
 
 namespace ReportFonts {
 
@@ -13,5 +14,9 @@ QString family(const QString& designFamily);
 QFont font(const ReportFont& font, bool bold);
 // The height of one line of text, in millimetres.
 double lineHeight(const ReportFont& font);
+// The text broken into lines no wider than `width` mm: at blanks where it can, anywhere in a
+// word longer than a line. Every character but the blanks at the breaks is kept, in order; an
+// empty text is one empty line.
+QStringList wrap(const ReportFont& font, const QString& text, double width);
 
 } // namespace ReportFonts

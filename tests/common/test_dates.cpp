@@ -85,6 +85,26 @@ private slots:
         QCOMPARE(DateText(date), text);
         QCOMPARE(*ReadDate(text), date);
     }
+
+    void stampaEseguita_data()
+    {
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("morning, padded") << QDateTime(QDate(2026, 3, 5), QTime(8, 4, 9))
+                                         << "Stampa eseguita in data 05/03/2026 alle ore 08:04:09";
+        QTest::newRow("afternoon in 24 hours") << QDateTime(QDate(2026, 12, 31), QTime(23, 59, 58))
+                                               << "Stampa eseguita in data 31/12/2026 alle ore 23:59:58";
+        QTest::newRow("midnight") << QDateTime(QDate(2027, 1, 1), QTime(0, 0, 0))
+                                  << "Stampa eseguita in data 01/01/2027 alle ore 00:00:00";
+    }
+    void stampaEseguita()
+    {
+        QFETCH(QDateTime, now);
+        QFETCH(QString, text);
+        Clock::setFixed(now);
+        const auto restore = qScopeGuard([] { Clock::setFixed(QDateTime(QDate(2026, 12, 10), QTime(12, 0))); });
+        QCOMPARE(StampaEseguita(), text);
+    }
 };
 
 QUORVANI_TEST(DatesTest)

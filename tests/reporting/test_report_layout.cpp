@@ -1,11 +1,14 @@
 // The report layer's layout: units, fixed objects, bands flowing and splitting over sheets,
 // the [DATE] macro, and the simple tags with escaped user text.
 #include "ReportCapture.h"
+#include "platform/report/ReportFonts.h"
 #include "platform/report/ReportMarkup.h"
 #include "support/TestEnvironment.h"
 #include "support/TestRegistry.h"
 
 #include <QFile>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -42,6 +45,44 @@ class ReportLayoutTest : public QObject {
     TestEnvironment env;
 
 private slots:
+    void wrapKeepsEveryCharacterWithinTheWidth_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<int>("minLines");
+        QTest::addColumn<int>("maxLines");
+        QTest::newRow("empty") << QString() << 50.0 << 1 << 1;
+        QTest::newRow("short") << QStringLiteral("Colazione in camera") << 100.0 << 1 << 1;
+        QTest::newRow("words over lines") << QStringLiteral("alba ").repeated(50).trimmed() << 60.0 << 3 << 8;
+        QTest::newRow("one long word") << QStringLiteral("W").repeated(250) << 40.0 << 10 << 40;
+        QTest::newRow("markup as typed") << QStringLiteral("<b>x</b> & y ").repeated(20).trimmed() << 50.0 << 3 << 10;
+    }
+    void wrapKeepsEveryCharacterWithinTheWidth()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, width);
+        QFETCH(int, minLines);
+        QFETCH(int, maxLines);
+        ReportFont font;
+        font.family = QStringLiteral("Arial");
+        font.size = 10;
+        const QStringList lines = ReportFonts::wrap(font, text, width);
+        QVERIFY2(lines.size() >= minLines && lines.size() <= maxLines, qPrintable(QString::number(lines.size())));
+        QString joined;
+        for (const QString& line : lines) {
+            // Measured as the painter draws it, at 1200 dpi.
+            QImage device(1, 1, QImage::Format_ARGB32);
+            device.setDotsPerMeterX(qRound(1200 / 0.0254));
+            const double mm = QFontMetricsF(ReportFonts::font(font, false), &device).horizontalAdvance(line) * 25.4 / 1200;
+            QVERIFY2(mm <= width + 0.01, qPrintable(line));
+            joined += line;
+        }
+        QString blankless = text;
+        blankless.remove(QLatin1Char(' '));
+        joined.remove(QLatin1Char(' '));
+        QCOMPARE(joined, blankless);
+    }
+
     void unitsOfTheDesign_data()
     {
         QTest::addColumn<QByteArray>("units");
