@@ -1,6 +1,7 @@
 #include "common/Numbers.h"
 #include "common/Text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -9,6 +10,20 @@ namespace {
 bool isDigit(QChar c)
 {
     return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
+
+// Beyond any exponent a double can reach, and far from overflowing a long long.
+constexpr long long ExponentCap = 1000000000;
+
+// Whether the number written with these digits and exponent is below 1 in magnitude: then a
+// result out of range is an underflow, not an overflow.
+bool belowOne(const std::string& whole, const std::string& fraction, long long exponent)
+{
+    const std::size_t lead = whole.find_first_not_of('0');
+    if (lead != std::string::npos) return qsizetype(whole.size() - lead) + exponent <= 0;
+    const std::size_t first = fraction.find_first_not_of('0');
+    if (first == std::string::npos) return true;
+    return exponent - qsizetype(first) <= 0;
 }
 } // namespace
 
@@ -25,6 +40,7 @@ std::optional<double> ReadNumber(const QString& text)
         ++i;
     }
     std::string whole, fraction;
+    long long exponentValue = 0;
     while (i < n && isDigit(text.at(i))) whole += char(text.at(i++).unicode());
     bool comma = false;
     if (i < n && text.at(i) == u',') {
@@ -44,7 +60,11 @@ std::optional<double> ReadNumber(const QString& text)
             ++i;
         }
         const qsizetype digitsStart = i;
-        while (i < n && isDigit(text.at(i))) exponent += char(text.at(i++).unicode());
+        while (i < n && isDigit(text.at(i))) {
+            exponentValue = std::min<long long>(exponentValue * 10 + (text.at(i).unicode() - u'0'), ExponentCap);
+            exponent += char(text.at(i++).unicode());
+        }
+        if (exponent.size() > 1 && exponent[1] == '-') exponentValue = -exponentValue;
         if (i == digitsStart) return std::nullopt;
         form += exponent;
     }
@@ -53,6 +73,8 @@ std::optional<double> ReadNumber(const QString& text)
 
     double value = 0;
     const auto [end, ec] = std::from_chars(form.data(), form.data() + form.size(), value);
+    if (ec == std::errc::result_out_of_range && end == form.data() + form.size() && belowOne(whole, fraction, exponentValue))
+        return 0.0;   // smaller than the smallest double: a number whose value is 0
     if (ec != std::errc() || end != form.data() + form.size()) return std::nullopt;
     return value;
 }

@@ -51,6 +51,14 @@ private slots:
         QTest::newRow("two signs") << "+-5" << false << 0.0;
         QTest::newRow("infinity") << "inf" << false << 0.0;
         QTest::newRow("overflow") << "1E999" << false << 0.0;
+        QTest::newRow("overflow with a small exponent") << QString(400, u'9') + "e-10" << false << 0.0;
+        // Smaller than the smallest double: a number, and its value is 0.
+        QTest::newRow("underflow") << "1e-400" << true << 0.0;
+        QTest::newRow("underflow below the least subnormal") << "2,4e-324" << true << 0.0;
+        QTest::newRow("negative underflow") << "-1e-400" << true << 0.0;
+        QTest::newRow("underflow of a fraction") << ",0001e-999999999999" << true << 0.0;
+        QTest::newRow("underflow with a large whole part") << "123e-500" << true << 0.0;
+        QTest::newRow("smallest subnormal is kept") << "5e-324" << true << 4.9406564584124654e-324;
     }
     void readNumber()
     {
@@ -143,6 +151,8 @@ private slots:
         QTest::newRow("days not a number") << "x" << 0 << false << "0" << "0";
         QTest::newRow("spaces around are read") << " 5 " << 4 << true << "0,00" << "5,00";
         QTest::newRow("exponent") << "1,5e2" << 4 << true << "0,00" << "150,00";
+        QTest::newRow("underflow is 0") << "1e-400" << 0 << false << "1" << "0";
+        QTest::newRow("overflow gives the fallback") << "1e400" << 0 << false << "1" << "1";
     }
     void formatAmount()
     {
