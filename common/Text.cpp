@@ -45,23 +45,44 @@ bool SameTextAZ(const QString& a, const QString& b)
     return true;
 }
 
+namespace {
+// Characters, not UTF-16 units: a character outside the Basic Multilingual Plane is one
+// character and is never split into half a surrogate pair.
+bool pairAt(const QString& s, qsizetype i)
+{
+    return i + 1 < s.size() && s.at(i).isHighSurrogate() && s.at(i + 1).isLowSurrogate();
+}
+
+// The index just after `count` characters from `from`, or the end of the text.
+qsizetype forward(const QString& s, qsizetype from, qsizetype count)
+{
+    qsizetype i = from;
+    for (; count > 0 && i < s.size(); --count) i += pairAt(s, i) ? 2 : 1;
+    return i;
+}
+} // namespace
+
 QString LeftStr(const QString& s, int n)
 {
     if (n <= 0) return {};
-    return s.left(n);
+    return s.left(forward(s, 0, n));
 }
 
 QString RightStr(const QString& s, int n)
 {
     if (n <= 0) return {};
-    return s.right(n);
+    qsizetype i = s.size();
+    for (; n > 0 && i > 0; --n) i -= (i >= 2 && pairAt(s, i - 2)) ? 2 : 1;
+    return s.mid(i);
 }
 
 QString MidStr(const QString& s, int p, int n)
 {
     if (p < 1) p = 1;
-    if (n <= 0 || p > s.size()) return {};
-    return s.mid(p - 1, n);
+    if (n <= 0) return {};
+    const qsizetype begin = forward(s, 0, p - 1);
+    if (begin >= s.size()) return {};
+    return s.mid(begin, forward(s, begin, n) - begin);
 }
 
 bool IsStrANumber(const QString& s)

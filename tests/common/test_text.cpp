@@ -89,6 +89,16 @@ private slots:
         QTest::newRow("mid ends first") << "mid" << "abc" << 2 << 10 << "bc";
         QTest::newRow("mid last character") << "mid" << "abc" << 3 << 1 << "c";
         QTest::newRow("mid count zero") << "mid" << "abc" << 1 << 0 << "";
+        // A character outside the Basic Multilingual Plane counts as one, whole.
+        const QString smile = QStringLiteral("\U0001F600");
+        QTest::newRow("left of an emoji") << "left" << smile + "ab" << 0 << 1 << smile;
+        QTest::newRow("left past an emoji") << "left" << "a" + smile + "b" << 0 << 2 << "a" + smile;
+        QTest::newRow("right of an emoji") << "right" << "ab" + smile << 0 << 1 << smile;
+        QTest::newRow("right past an emoji") << "right" << "a" + smile + "b" << 0 << 2 << smile + "b";
+        QTest::newRow("mid of an emoji") << "mid" << "a" + smile + "bc" << 2 << 1 << smile;
+        QTest::newRow("mid after an emoji") << "mid" << smile + smile + "bc" << 3 << 1 << "b";
+        QTest::newRow("mid beyond two emoji") << "mid" << smile + smile << 3 << 1 << "";
+        QTest::newRow("lone surrogate is one") << "left" << QString(QChar(0xD83D)) + "ab" << 0 << 2 << QString(QChar(0xD83D)) + "a";
     }
     void leftRightMid()
     {
