@@ -43,8 +43,10 @@ void RecordNavigator::previous()
 {
     navigate(s.failureKinds.previous, [](int count, int shown) {
         if (shown == 1) return Nothing;
-        if (count == 0) return Notice;
-        return shown == 0 ? 1 : qMin(shown - 1, count);
+        if (shown == 0) return count == 0 ? Notice : 1;
+        // A shown position beyond the count (the archive cut outside the program) reads a
+        // record that is not there: that read fails, and the screen stays as it was.
+        return shown - 1;
     });
 }
 
@@ -64,10 +66,15 @@ void RecordNavigator::last()
 void RecordNavigator::navigate(Messages::Kind failureKind, const std::function<int(int count, int shown)>& target)
 {
     const QString label = Trim(s.position->text());
-    const int shown = label.isEmpty() ? 0 : label.toInt();
+    bool ok = true;
+    const int shown = label.isEmpty() ? 0 : label.toInt(&ok);
     int position = Nothing;
     QByteArray bytes;
     try {
+        // Only this program writes the label; anything but a position there is a failure,
+        // never a jump to some record.
+        if (!ok || (!label.isEmpty() && shown < 1))
+            throw ArchiveError(QStringLiteral("Posizione non valida: %1").arg(label));
         ArchiveFile archive(s.path(), s.layout->size());
         position = target(archive.count(), shown);
         if (position > 0) bytes = archive.readAt(position);

@@ -236,6 +236,51 @@ private slots:
         QCOMPARE(w.txtNome->text(), QString("screen"));
     }
 
+    // The archive was cut outside the program while a record beyond its new end was shown:
+    // previous reads the record before the shown one, that read fails, and nothing moves.
+    void positionThatIsNotInTheArchiveFails_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("filled");
+        QTest::newRow("previous beyond the count") << "previous" << "5" << true;
+        QTest::newRow("previous on 2, archive emptied") << "previous" << "2" << false;
+        QTest::newRow("previous on a label that is no position") << "previous" << "x" << true;
+        QTest::newRow("next on a label that is no position") << "next" << "0" << true;
+    }
+    void positionThatIsNotInTheArchiveFails()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, before);
+        QFETCH(bool, filled);
+        env->writeFile("Carte.pro", filled ? threeCards() : QByteArray());
+        CardWindow w(env->path("Carte.pro"), {});
+        w.txtNome->setText("screen");
+        w.lblPosizione->setText(before);
+
+        if (command == "previous") w.navigator.previous();
+        else w.navigator.next();
+
+        QCOMPARE(env->messages().size(), 1);
+        QCOMPARE(env->messages().last().kind, Messages::Kind::Error);
+        QVERIFY(env->messages().last().text.startsWith("Attenzione: il sistema non permette di accedere all'archivio."));
+        QCOMPARE(w.lblPosizione->text(), before);
+        QCOMPARE(w.txtNome->text(), QString("screen"));
+    }
+
+    // Beyond the count, next has nothing after the shown record: nothing happens.
+    void nextBeyondTheCountDoesNothing()
+    {
+        env->writeFile("Carte.pro", threeCards());
+        CardWindow w(env->path("Carte.pro"), {});
+        w.txtNome->setText("screen");
+        w.lblPosizione->setText("5");
+        w.navigator.next();
+        QVERIFY(env->messages().isEmpty());
+        QCOMPARE(w.lblPosizione->text(), QString("5"));
+        QCOMPARE(w.txtNome->text(), QString("screen"));
+    }
+
     void saveOverAPositionBeyondTheArchiveFails()
     {
         env->writeFile("Carte.pro", threeCards());
