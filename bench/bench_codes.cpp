@@ -5,11 +5,11 @@
 #include "codes/frmCodici_Documenti.h"
 #include "codes/frmCodici_Stati.h"
 #include "codes/frmCodici_Tipo.h"
+#include "common/ResultList.h"
 #include "platform/Application.h"
 
 #include <QComboBox>
 #include <QFile>
-#include <QListWidget>
 #include <benchmark/benchmark.h>
 
 static void BM_CreateThreeTables(benchmark::State& state)

@@ -1,6 +1,8 @@
 // The receipt search on a year archive of 100,000 receipts: the raw read of the file, the search
-// with one criterion including the filling of the list, and find-next over the 100,000 lines.
-// Goals: the search under 0.5 s and within 3 x the raw read of the same file; find-next under 50 ms.
+// with one criterion including the filling of the list (every receipt, one in ten, a few by
+// name), and find-next over the 100,000 lines.
+// Goals: every receipt listed within 2 x the raw read of the same file, one in ten within 1.5 x,
+// the search under 0.5 s; find-next under 50 ms.
 #include "YearArchive.h"
 #include "common/FindNext.h"
 #include "common/RecordLayout.h"
@@ -14,7 +16,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>

@@ -11,10 +11,10 @@
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QStackedLayout;
 class ResultsPanel;
+class ResultView;
 
 // The rows of a table compiled in under codes/data, one per line, as stored.
 QStringList CodeTableRows(const QString& resource);
@@ -35,7 +35,7 @@ class CodeTableDialog : public FixedDialog {
     Q_OBJECT
 public:
     ResultsPanel* panContainer;
-    QListWidget* lstRecords;
+    ResultView* lstRecords;
     QLineEdit* txtTrova;
     QPushButton* btnTrova;
     QPushButton* btnStampa;

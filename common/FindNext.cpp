@@ -3,7 +3,6 @@
 #include "common/ResultList.h"
 #include "common/Text.h"
 
-#include <QListWidget>
 
 const QString EmptyListNotice = QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
 
@@ -31,9 +30,10 @@ bool ContainsFolded(QStringView text, QStringView folded)
     return false;
 }
 
-void FindNext::run(QListWidget* list, const QString& text)
+void FindNext::run(ResultView* list, const QString& text)
 {
-    const int n = list->count();
+    const QList<ListEntry>& lines = list->lines()->entries();
+    const int n = int(lines.size());
     if (n == 0) {
         showMessage(emptyKind, EmptyListNotice);
         return;
@@ -53,7 +53,7 @@ void FindNext::run(QListWidget* list, const QString& text)
         int found = -1;
         for (int tested = 0; tested < n; ++tested) {
             row = row + 1 == n ? 0 : row + 1;
-            if (ContainsFolded(list->item(row)->text(), t)) {
+            if (ContainsFolded(lines.at(row).line, t)) {
                 found = row;
                 break;
             }

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringView>
 
-class QListWidget;
+class ResultView;
 
 extern const QString EmptyListNotice;   // "Ricerca non applicabile: la lista non contiene nessuna voce."
 
@@ -36,7 +36,7 @@ public:
     const QString& rememberedText() const { return memory->text; }
 
     // One press of "Trova" with the find box's text, unchanged (not trimmed).
-    void run(QListWidget* list, const QString& text);
+    void run(ResultView* list, const QString& text);
 
 private:
     Messages::Kind emptyKind;

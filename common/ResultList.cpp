@@ -3,15 +3,13 @@
 #include "common/FieldCoding.h"
 #include "common/Text.h"
 
-#include <QFontMetrics>
-#include <QSignalBlocker>
-#include <QListWidget>
+#include <QItemSelectionModel>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace {
-
-constexpr int PositionRole = Qt::UserRole;
 
 // Every line is one item of the window's fixed width, whatever its text: wider lines are
 // cut at that width and the list scrolls sideways to it.
@@ -33,11 +31,45 @@ inline char16_t foldToUpper(char16_t c)
     return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c;
 }
 
-QListWidgetItem* makeItem(const ListEntry& entry)
+// Sorts by CompareListText, equal lines in the order they came. The lines of one list share
+// their beginning ("Ric. n. "): each line gets a key of its next four folded units after the
+// part all lines share, so most comparisons are one of two integers and only equal keys compare
+// the texts.
+void sortLines(QList<ListEntry>& entries)
 {
-    auto* item = new QListWidgetItem(entry.line);
-    item->setData(PositionRole, entry.position);
-    return item;
+    const qsizetype n = entries.size();
+    if (n < 2) return;
+    const QString& first = entries.first().line;
+    qsizetype shared = first.size();
+    for (const ListEntry& e : std::as_const(entries)) {
+        qsizetype i = 0;
+        const qsizetype limit = std::min(shared, e.line.size());
+        while (i < limit && e.line.at(i) == first.at(i)) ++i;
+        shared = i;
+        if (shared == 0) break;
+    }
+    struct Item {
+        quint64 key;
+        qsizetype index;
+    };
+    std::vector<Item> items(static_cast<size_t>(n));
+    for (qsizetype k = 0; k < n; ++k) {
+        const QString& line = entries.at(k).line;
+        quint64 key = 0;
+        for (qsizetype i = shared; i < shared + 4; ++i)
+            key = (key << 16) | (i < line.size() ? foldToUpper(line.at(i).unicode()) : 0u);
+        items[size_t(k)] = {key, k};
+    }
+    std::sort(items.begin(), items.end(), [&](const Item& x, const Item& y) {
+        if (x.key != y.key) return x.key < y.key;
+        const int c = CompareListText(QStringView(entries.at(x.index).line).mid(shared),
+                                      QStringView(entries.at(y.index).line).mid(shared));
+        return c != 0 ? c < 0 : x.index < y.index;
+    });
+    QList<ListEntry> sorted;
+    sorted.reserve(n);
+    for (const Item& item : items) sorted.append(std::move(entries[item.index]));
+    entries = std::move(sorted);
 }
 
 } // namespace
@@ -122,7 +154,17 @@ int CompareListText(QStringView a, QStringView b)
     const qsizetype n = std::min(a.size(), b.size());
     const char16_t* pa = a.utf16();
     const char16_t* pb = b.utf16();
-    for (qsizetype i = 0; i < n; ++i) {
+    // Sorting 100,000 lines that share their first characters: equal units are equal folded
+    // too, so runs of them are passed four at a time and only differing units are folded.
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4) {
+        quint64 x, y;
+        std::memcpy(&x, pa + i, sizeof x);
+        std::memcpy(&y, pb + i, sizeof y);
+        if (x != y) break;
+    }
+    for (; i < n; ++i) {
+        if (pa[i] == pb[i]) continue;
         const char16_t ca = foldToUpper(pa[i]);
         const char16_t cb = foldToUpper(pb[i]);
         if (ca != cb) return ca < cb ? -1 : 1;
@@ -139,11 +181,73 @@ QFont ListFont()
     return font;
 }
 
-ResultList::ResultList(QListWidget* list, Order order, int itemWidth) : lst(list), order(order)
+int ResultModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(rows.size());
+}
+
+QVariant ResultModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rows.size()) return {};
+    const ListEntry& e = rows.at(index.row());
+    if (role == Qt::DisplayRole) return e.line;
+    if (role == PositionRole) return e.position;
+    return {};
+}
+
+void ResultModel::clear()
+{
+    beginResetModel();
+    rows.clear();
+    endResetModel();
+}
+
+void ResultModel::append(QList<ListEntry> entries)
+{
+    if (entries.isEmpty()) return;
+    // One insertion for all the lines, so the view lays itself out once.
+    beginInsertRows({}, int(rows.size()), int(rows.size() + entries.size() - 1));
+    if (rows.isEmpty()) rows = std::move(entries);
+    else rows.append(std::move(entries));
+    endInsertRows();
+}
+
+void ResultModel::insert(int row, ListEntry entry)
+{
+    beginInsertRows({}, row, row);
+    rows.insert(row, std::move(entry));
+    endInsertRows();
+}
+
+ResultView::ResultView(QWidget* parent) : QListView(parent), rows(new ResultModel(this))
+{
+    setModel(rows);
+}
+
+const ListEntry* ResultView::item(int row) const
+{
+    const QList<ListEntry>& all = rows->entries();
+    return row >= 0 && row < all.size() ? &all.at(row) : nullptr;
+}
+
+int ResultView::row(const ListEntry* item) const
+{
+    const QList<ListEntry>& all = rows->entries();
+    if (!item || all.isEmpty() || item < all.constData() || item >= all.constData() + all.size()) return -1;
+    return int(item - all.constData());
+}
+
+QRect ResultView::visualItemRect(const ListEntry* item) const
+{
+    const int r = row(item);
+    return r < 0 ? QRect() : visualRect(rows->index(r));
+}
+
+ResultList::ResultList(ResultView* list, Order order, int itemWidth) : lst(list), order(order)
 {
     lst->setFont(ListFont());
     lst->setSelectionMode(QAbstractItemView::SingleSelection);
-    lst->setSortingEnabled(false);
+    lst->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Every item has the same size: the list lays out 100,000 lines without measuring each.
     lst->setUniformItemSizes(true);
     lst->setItemDelegate(new ItemWidthDelegate(itemWidth, lst));
@@ -154,46 +258,26 @@ ResultList::ResultList(QListWidget* list, Order order, int itemWidth) : lst(list
 
 void ResultList::clear()
 {
-    lst->clear();
+    lst->lines()->clear();
 }
 
-void ResultList::add(const QList<ListEntry>& entries)
+void ResultList::add(QList<ListEntry> entries)
 {
     if (entries.isEmpty()) return;
-    if (order == Order::Insertion || lst->count() == 0) {
-        QList<const ListEntry*> ordered;
-        ordered.reserve(entries.size());
-        for (const ListEntry& e : entries) ordered.append(&e);
+    ResultModel* model = lst->lines();
+    if (order == Order::Insertion || model->entries().isEmpty()) {
         // A sorted list being filled: order the lines once; equal lines keep their archive order.
-        if (order == Order::Sorted)
-            std::stable_sort(ordered.begin(), ordered.end(),
-                             [](const ListEntry* x, const ListEntry* y) { return ListTextLess(x->line, y->line); });
-        appendAll(ordered);
+        if (order == Order::Sorted) sortLines(entries);
+        model->append(std::move(entries));
         return;
     }
-    for (const ListEntry& e : entries) {
+    for (ListEntry& e : entries) {
         // After the last line that does not come after this one.
-        int lo = 0, hi = lst->count();
-        while (lo < hi) {
-            const int mid = (lo + hi) / 2;
-            if (ListTextLess(e.line, lst->item(mid)->text())) hi = mid; else lo = mid + 1;
-        }
-        lst->insertItem(lo, makeItem(e));
+        const QList<ListEntry>& all = model->entries();
+        const auto at = std::upper_bound(all.cbegin(), all.cend(), e,
+                                         [](const ListEntry& x, const ListEntry& y) { return ListTextLess(x.line, y.line); });
+        model->insert(int(at - all.cbegin()), std::move(e));
     }
-}
-
-void ResultList::appendAll(const QList<const ListEntry*>& entries)
-{
-    // One insertion for all the lines, so the list lays itself out once.
-    const int first = lst->count();
-    QStringList texts;
-    texts.reserve(entries.size());
-    for (const ListEntry* e : entries) texts.append(e->line);
-    lst->addItems(texts);
-    // The positions are not shown: the view need not hear of them.
-    const QSignalBlocker quiet(lst->model());
-    for (qsizetype i = 0; i < entries.size(); ++i)
-        lst->item(first + int(i))->setData(PositionRole, entries[i]->position);
 }
 
 int ResultList::count() const
@@ -211,27 +295,24 @@ std::optional<int> ResultList::selectedPosition() const
 QStringList ResultList::lines() const
 {
     QStringList out;
-    out.reserve(lst->count());
-    for (int i = 0; i < lst->count(); ++i) out.append(lst->item(i)->text());
+    const QList<ListEntry>& all = lst->lines()->entries();
+    out.reserve(all.size());
+    for (const ListEntry& e : all) out.append(e.line);
     return out;
 }
 
-int ResultList::position(const QListWidgetItem* item)
+int SelectedRow(const ResultView* list)
 {
-    return item ? item->data(PositionRole).toInt() : 0;
+    const QItemSelectionModel* selection = list->selectionModel();
+    const QModelIndex current = selection->currentIndex();
+    if (current.isValid() && selection->isSelected(current)) return current.row();
+    const QModelIndexList selected = selection->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
 }
 
-int SelectedRow(const QListWidget* list)
+void SelectRow(ResultView* list, int row)
 {
-    const QListWidgetItem* current = list->currentItem();
-    if (current && current->isSelected()) return list->currentRow();
-    const QList<QListWidgetItem*> selected = list->selectedItems();
-    return selected.isEmpty() ? -1 : list->row(selected.first());
-}
-
-void SelectRow(QListWidget* list, int row)
-{
-    list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    list->selectionModel()->setCurrentIndex(list->model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
 }
 
 const QString CountSchede = QStringLiteral("schede");

@@ -3,14 +3,13 @@
 // how a line is built, the two orders, the look of the list, the record position each line
 // keeps, and the count line below the searches and summaries.
 #include "common/RecordLayout.h"
+#include <QAbstractListModel>
 #include <QFont>
 #include <QList>
+#include <QListView>
 #include <QString>
 #include <QStringView>
 #include <optional>
-
-class QListWidget;
-class QListWidgetItem;
 
 // A column value: trimmed, then padded with blanks and cut to `width`, so every column starts
 // at the same character in every line. Longer values are cut without any mark.
@@ -63,23 +62,65 @@ inline bool ListTextLess(QStringView a, QStringView b) { return CompareListText(
 struct ListEntry {
     QString line;
     int position = 0;
+    QString text() const { return line; }
 };
+// Lists of 100,000 lines grow and sort by moving bytes, not entry by entry.
+Q_DECLARE_TYPEINFO(ListEntry, Q_RELOCATABLE_TYPE);
 
 // Courier New 12, the font every list line is drawn in.
 QFont ListFont();
 
-// A list box used as a result list: its order, its item width (lines wider than the window
-// scroll sideways) and the record position kept by every line.
+// The lines of a result list and their record positions, in list order: one compact model,
+// never an object per line, so 100,000 lines cost little more than their texts.
+class ResultModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    static constexpr int PositionRole = Qt::UserRole;
+
+    using QAbstractListModel::QAbstractListModel;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+    const QList<ListEntry>& entries() const { return rows; }
+    void clear();
+    void append(QList<ListEntry> entries);
+    void insert(int row, ListEntry entry);
+
+private:
+    QList<ListEntry> rows;
+};
+
+// The list box of a result list: a view over its own ResultModel, with the few calls of a
+// list box the windows use.
+class ResultView : public QListView {
+    Q_OBJECT
+public:
+    explicit ResultView(QWidget* parent = nullptr);
+
+    ResultModel* lines() const { return rows; }
+    int count() const { return int(rows->entries().size()); }
+    // The line at `row` (its text() and position), or nullptr outside the list; valid until the
+    // list changes.
+    const ListEntry* item(int row) const;
+    int row(const ListEntry* item) const;
+    QRect visualItemRect(const ListEntry* item) const;
+
+private:
+    ResultModel* rows;
+};
+
+// A result list: its order, its item width (lines wider than the window scroll sideways) and
+// the record position kept by every line.
 class ResultList {
 public:
     enum class Order { Sorted, Insertion };
 
-    ResultList(QListWidget* list, Order order, int itemWidth);
+    ResultList(ResultView* list, Order order, int itemWidth);
 
-    QListWidget* widget() const { return lst; }
+    ResultView* widget() const { return lst; }
     void clear();
     // Adds the lines at the end; a sorted list places each by its text (after equal lines).
-    void add(const QList<ListEntry>& entries);
+    void add(QList<ListEntry> entries);
     void add(const QString& line, int position) { add(QList<ListEntry>{{line, position}}); }
     int count() const;
 
@@ -88,17 +129,16 @@ public:
     // Every line in list order, as shown.
     QStringList lines() const;
 
-    static int position(const QListWidgetItem* item);
+    static int position(const ListEntry* item) { return item ? item->position : 0; }
 
 private:
-    void appendAll(const QList<const ListEntry*>& entries);
-    QListWidget* lst;
+    ResultView* lst;
     Order order;
 };
 
-// The selected row of a list box, -1 when no line is selected.
-int SelectedRow(const QListWidget* list);
-void SelectRow(QListWidget* list, int row);
+// The selected row of a result list, -1 when no line is selected.
+int SelectedRow(const ResultView* list);
+void SelectRow(ResultView* list, int row);
 
 // "Il presente riepilogo contiene N schede." / "... N ricevute."
 extern const QString CountSchede;     // "schede"

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -15,7 +14,7 @@ ResultsPanel::ResultsPanel(const Setup& setup, QWidget* parent)
     : QWidget(parent),
       txtTrova(new QLineEdit),
       btnTrova(new QPushButton(QStringLiteral("Trova"))),
-      lstRecords(new QListWidget),
+      lstRecords(new ResultView),
       btnStampa(new QPushButton(QStringLiteral("Stampa"))),
       btnChiudi(new QPushButton(QStringLiteral("Chiudi"))),
       s(setup),

@@ -10,7 +10,6 @@
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 
 class ResultsPanel : public QWidget {
@@ -31,7 +30,7 @@ public:
 
     QLineEdit* txtTrova;
     QPushButton* btnTrova;
-    QListWidget* lstRecords;
+    ResultView* lstRecords;
     QLabel* lblTrovate = nullptr;
     QPushButton* btnStampa;
     QPushButton* btnChiudi;

@@ -8,7 +8,6 @@
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QVBoxLayout;
 
@@ -16,7 +15,7 @@ class ReceiptListDialog : public FixedDialog {
     Q_OBJECT
 public:
     ResultsPanel* panContainer;
-    QListWidget* lstRecords;
+    ResultView* lstRecords;
     QLineEdit* txtTrova;
     QPushButton* btnTrova;
     QPushButton* btnStampa;

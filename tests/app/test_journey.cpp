@@ -37,7 +37,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -506,9 +505,9 @@ void JourneyTest::aHotelOwnersDay()
         QVERIFY(d->lstRecords->item(1)->text().contains(QStringLiteral("Verdi Giuseppe")));
         typeAndReturn(d->txtTrova, QStringLiteral("verdi"));
         QCOMPARE(QApplication::focusWidget(), d->btnTrova);
-        QVERIFY(d->lstRecords->selectedItems().isEmpty());
+        QCOMPARE(SelectedRow(d->lstRecords), -1);
         QTest::keyClick(d->btnTrova, Qt::Key_Return);
-        QCOMPARE(d->lstRecords->selectedItems(), QList<QListWidgetItem*>{d->lstRecords->item(1)});
+        QCOMPARE(SelectedRow(d->lstRecords), 1);
         const QRect line = d->lstRecords->visualItemRect(d->lstRecords->item(1));
         QTest::mouseDClick(d->lstRecords->viewport(), Qt::LeftButton, {}, line.center());
         QTRY_VERIFY(!d->isVisible());

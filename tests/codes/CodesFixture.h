@@ -5,7 +5,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QListWidget>
+#include "common/ResultList.h"
 #include <QTest>
 #include <QWidget>
 #include <memory>
@@ -47,11 +47,11 @@ struct RegistryControls {
 
 // Double-clicks the row as a user does (a row < 0: below the last row, where no row is hit) and
 // lets the queued handler run.
-inline void doubleClickRow(QListWidget* list, int row)
+inline void doubleClickRow(ResultView* list, int row)
 {
     QPoint at;
     if (row >= 0) {
-        list->scrollToItem(list->item(row));
+        list->scrollTo(list->lines()->index(row));
         at = list->visualItemRect(list->item(row)).center();
     } else {
         at = QPoint(5, list->viewport()->height() - 3);

@@ -24,7 +24,7 @@ std::unique_ptr<CodeTableDialog> openTable(const QString& table)
     return dialog;
 }
 
-int rowStarting(const QListWidget* list, const QString& start)
+int rowStarting(const ResultView* list, const QString& start)
 {
     for (int i = 0; i < list->count(); ++i)
         if (list->item(i)->text().startsWith(start)) return i;
@@ -105,7 +105,7 @@ private slots:
         QTest::keyClicks(table.txtTrova, "x");
         QTest::keyClick(table.txtTrova, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), table.btnTrova);
-        QVERIFY(table.lstRecords->selectedItems().isEmpty());   // moved to Trova, not pressed
+        QCOMPARE(SelectedRow(table.lstRecords), -1);   // moved to Trova, not pressed
     }
 
     void pick_data()

@@ -33,7 +33,7 @@ std::unique_ptr<TfrmCodici_Comuni> listOf(const QString& code, const QString& ta
     return table;
 }
 
-int rowStarting(const QListWidget* list, const QString& start)
+int rowStarting(const ResultView* list, const QString& start)
 {
     for (int i = 0; i < list->count(); ++i)
         if (list->item(i)->text().startsWith(start)) return i;

@@ -7,7 +7,6 @@
 #include "support/TestRegistry.h"
 
 #include <QFontInfo>
-#include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
@@ -16,14 +15,14 @@ Q_DECLARE_METATYPE(Messages::Kind)
 
 namespace {
 
-QStringList listLines(const QListWidget& list)
+QStringList listLines(const ResultView& list)
 {
     QStringList out;
     for (int i = 0; i < list.count(); ++i) out << list.item(i)->text();
     return out;
 }
 
-void fill(QListWidget& list, const QStringList& lines, int selected)
+void fill(ResultView& list, const QStringList& lines, int selected)
 {
     ResultList result(&list, ResultList::Order::Insertion, 600);
     int position = 0;
@@ -127,7 +126,7 @@ private slots:
 
     void sortedFill()
     {
-        QListWidget list;
+        ResultView list;
         ResultList result(&list, ResultList::Order::Sorted, 1400);
         result.add({{"Ric. n. 2", 1}, {"bruno", 2}, {"Ric. n. 10", 3}, {"Bianchi", 4}, {QStringLiteral("Àlfa"), 5},
                     {"b", 6}, {"B", 7}, {"alfa", 8}});
@@ -138,9 +137,43 @@ private slots:
         QCOMPARE(ResultList::position(list.item(2)), 7);
     }
 
+    // Lines that share their beginning, differ only in case or only after many characters, or
+    // are the beginning of another: the same order as a plain stable sort by CompareListText.
+    void sortedFillOfLinesWithACommonBeginning()
+    {
+        QStringList texts{"Ric. n. 12345", "Ric. n. 1234a", "Ric. n. 12344", "Ric. n. 1234", "Ric. n. 12",
+                          "Ric. n. 1234A", "Ric. n. 1234"};
+        quint32 seed = 12345;
+        const QString letters = QStringLiteral("aAbB0912 \u00e0\u00c0/");
+        for (int i = 0; i < 3000; ++i) {
+            QString line = QStringLiteral("Ric. n. ");
+            seed = seed * 1103515245u + 12345u;
+            const int length = int(seed >> 16) % 9;
+            for (int k = 0; k < length; ++k) {
+                seed = seed * 1103515245u + 12345u;
+                line += letters.at(int(seed >> 16) % letters.size());
+            }
+            texts << line;
+        }
+        QList<ListEntry> entries;
+        for (int i = 0; i < texts.size(); ++i) entries.append({texts[i], i + 1});
+        QList<ListEntry> expected = entries;
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const ListEntry& x, const ListEntry& y) { return ListTextLess(x.line, y.line); });
+
+        ResultView list;
+        ResultList result(&list, ResultList::Order::Sorted, 1400);
+        result.add(entries);
+        QCOMPARE(list.count(), int(expected.size()));
+        for (int row = 0; row < list.count(); ++row) {
+            QCOMPARE(list.item(row)->text(), expected[row].line);
+            QCOMPARE(ResultList::position(list.item(row)), expected[row].position);
+        }
+    }
+
     void sortedAddPlacesByText()
     {
-        QListWidget list;
+        ResultView list;
         ResultList result(&list, ResultList::Order::Sorted, 1400);
         result.add({{"c", 1}, {"a", 2}});
         result.add("B", 3);
@@ -152,7 +185,7 @@ private slots:
 
     void insertionOrderKeepsTheArchiveOrder()
     {
-        QListWidget list;
+        ResultView list;
         ResultList result(&list, ResultList::Order::Insertion, 600);
         result.add({{"z", 1}, {"a", 2}});
         result.add("m", 3);
@@ -162,7 +195,7 @@ private slots:
 
     void eachLineKeepsItsRecord()
     {
-        QListWidget list;
+        ResultView list;
         ResultList result(&list, ResultList::Order::Sorted, 1400);
         result.add({{"Ric. n. 1  Rossi", 7}, {"Ric. n. 1  Rossi", 3}, {"Ric. n. 0  Bianchi", 12}});
         QVERIFY(!result.selectedPosition());
@@ -178,7 +211,7 @@ private slots:
 
     void lookOfTheList()
     {
-        QListWidget list;
+        ResultView list;
         list.resize(862, 300);
         ResultList result(&list, ResultList::Order::Sorted, 1400);
         result.add({{QString(60, 'x'), 1}, {"y", 2}});
@@ -256,7 +289,7 @@ private slots:
         QFETCH(QStringList, texts);
         QFETCH(QList<int>, rows);
         TestEnvironment env;
-        QListWidget list;
+        ResultView list;
         fill(list, lines, selected);
         FindNext find;
         for (int i = 0; i < texts.size(); ++i) {
@@ -269,7 +302,7 @@ private slots:
     void againContinuesFromTheUsersChoice()
     {
         TestEnvironment env;
-        QListWidget list;
+        ResultView list;
         fill(list, {"rossi", "x", "rossi", "y", "rossi"}, -1);
         FindNext find;
         find.run(&list, "rossi");
@@ -282,7 +315,7 @@ private slots:
     void theRememberedTextIsFoldedAZ()
     {
         TestEnvironment env;
-        QListWidget list;
+        ResultView list;
         fill(list, {"a"}, -1);
         FindNext find;
         find.run(&list, QStringLiteral(" RoSSI À "));
@@ -292,7 +325,7 @@ private slots:
     void afterForgetTheSameTextStartsOver()
     {
         TestEnvironment env;
-        QListWidget list;
+        ResultView list;
         fill(list, {"rossi", "x", "rossi"}, -1);
         FindNext find;
         find.run(&list, "rossi");
@@ -314,7 +347,7 @@ private slots:
     {
         QFETCH(Messages::Kind, kind);
         TestEnvironment env;
-        QListWidget list;
+        ResultView list;
         FindNext find(kind);
         find.run(&list, "rossi");
         QCOMPARE(env.messages().size(), 1);

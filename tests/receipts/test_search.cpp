@@ -19,7 +19,6 @@
 #include <QFile>
 #include <QFrame>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -48,7 +47,7 @@ void writeArchive(TestEnvironment& env, const QList<QByteArray>& records, const 
     env.writeFile(name, records.join());
 }
 
-QStringList lines(const QListWidget* list)
+QStringList lines(const ResultView* list)
 {
     QStringList out;
     for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
@@ -56,18 +55,18 @@ QStringList lines(const QListWidget* list)
 }
 
 // The receipt numbers of the lines, in list order.
-QStringList numbers(const QListWidget* list)
+QStringList numbers(const ResultView* list)
 {
     QStringList out;
     for (const QString& line : lines(list)) out << line.mid(8, 16).trimmed();
     return out;
 }
 
-void doubleClick(QListWidget* list, int row)
+void doubleClick(ResultView* list, int row)
 {
     QVERIFY(QTest::qWaitForWindowExposed(list->window()));
-    QListWidgetItem* item = list->item(row);
-    list->scrollToItem(item);
+    const ListEntry* item = list->item(row);
+    list->scrollTo(list->lines()->index(row));
     // As the system delivers it: a click, then the second press as a double click.
     const QPoint at = list->visualItemRect(item).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
@@ -262,7 +261,7 @@ private slots:
         QTest::keyClicks(search.txtTrova, "rossi");
         QTest::keyClick(search.txtTrova, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), search.btnTrova);
-        QVERIFY(search.lstRecords->selectedItems().isEmpty());
+        QCOMPARE(SelectedRow(search.lstRecords), -1);
         search.btnTrova->click();
         QCOMPARE(SelectedRow(search.lstRecords), 0);   // 1 Rossi Mario
         search.btnTrova->click();
@@ -296,7 +295,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&unpaid));
         QCOMPARE(unpaid.windowTitle(), QStringLiteral(" Riepilogo ricevute non saldate"));
         QCOMPARE(numbers(unpaid.lstRecords), (QStringList{"9", "5", "1"}));
-        QVERIFY(unpaid.lstRecords->selectedItems().isEmpty());
+        QCOMPARE(SelectedRow(unpaid.lstRecords), -1);
         QCOMPARE(QApplication::focusWidget(), unpaid.txtTrova);
         QVERIFY(!unpaid.findChild<QLabel*>("lblTrovate"));
         QVERIFY(f.env.messages().isEmpty());
