@@ -1,5 +1,6 @@
 #include "common/ScreenMapping.h"
 #include "common/FieldCoding.h"
+#include "platform/Fields.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,22 +12,6 @@ bool carriesText(const QWidget* control)
 {
     return qobject_cast<const QLineEdit*>(control) || qobject_cast<const QComboBox*>(control)
         || qobject_cast<const QLabel*>(control);
-}
-
-QString textOf(const QWidget* control)
-{
-    if (auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text();
-    if (auto* combo = qobject_cast<const QComboBox*>(control)) return combo->currentText();
-    return static_cast<const QLabel*>(control)->text();
-}
-
-void setTextOf(QWidget* control, const QString& text)
-{
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->setText(text);
-    else if (auto* combo = qobject_cast<QComboBox*>(control)) {
-        if (combo->isEditable()) combo->setEditText(text);
-        else combo->setCurrentText(text);
-    } else static_cast<QLabel*>(control)->setText(text);
 }
 } // namespace
 
@@ -46,7 +31,7 @@ Record ScreenMapping::build() const
     Record record(*lay);
     for (const ScreenField& f : map) {
         if (auto* check = qobject_cast<QCheckBox*>(f.control)) record.set(f.field, encodeFlagText(check->isChecked()));
-        else record.set(f.field, textOf(f.control));
+        else record.set(f.field, Fields::text(f.control));
     }
     return record;
 }
@@ -58,7 +43,7 @@ void ScreenMapping::load(const Record& record) const
         if (auto* check = qobject_cast<QCheckBox*>(f.control)) {
             if (const std::optional<bool> on = decodeFlagText(text)) check->setChecked(*on);
         } else {
-            setTextOf(f.control, text);
+            Fields::setText(f.control, text);
         }
     }
 }

@@ -357,6 +357,14 @@ void setText(QWidget* field, const QString& text)
         if (combo->isEditable()) combo->setEditText(text);
         else combo->setCurrentText(text);
     } else if (auto* label = qobject_cast<QLabel*>(field)) label->setText(text);
+    showStart(field);
+}
+
+void showStart(QWidget* field)
+{
+    // Qt leaves the caret after the last character, so a text longer than its field would
+    // show its end.
+    if (QLineEdit* edit = lineEditOf(field)) edit->setCursorPosition(0);
 }
 
 void setHint(QWidget* control, QLabel* status, const QString& hint) { watchHint(control, status, hint, false); }

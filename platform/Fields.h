@@ -49,9 +49,13 @@ void onEnter(QWidget* field, std::function<void()> hook);
 // Limits typing to `length` characters; text set by code is never cut.
 void setTypingLimit(QWidget* field, int length);
 
-// The text of an edit field or an editable combo box, and its replacement.
+// The text of an edit field, a combo box or a label, and its replacement. Every text that code
+// writes into a field goes through setText (loads, normalising on leave, picks): the caret goes
+// to the start, so a text longer than its field shows its beginning.
 QString text(const QWidget* field);
 void setText(QWidget* field, const QString& text);
+// Puts the caret of an edit field (or an editable combo's edit) at the start of its text.
+void showStart(QWidget* field);
 
 // Status-line hints: moving the pointer over `control` writes `hint` into `status`;
 // controls given to clearsHint empty it.

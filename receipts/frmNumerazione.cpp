@@ -113,17 +113,17 @@ void TfrmNumerazione::FormShow()
 {
     Settings::use([this](IniFile& ini) {
         if (!forReceipts()) return;
-        txtInizio->setText(ini.readString(Settings::NumberingSection, Settings::StartKey));
+        Fields::setText(txtInizio, ini.readString(Settings::NumberingSection, Settings::StartKey));
         chkTipo->setChecked(ini.readString(Settings::NumberingSection, Settings::YearSuffixKey) == Settings::YearSuffixOn);
     });
-    if (Trim(txtInizio->text()).isEmpty()) txtInizio->setText(QStringLiteral("1"));
+    if (Trim(txtInizio->text()).isEmpty()) Fields::setText(txtInizio, QStringLiteral("1"));
     txtInizio->setFocus();
 }
 
 void TfrmNumerazione::txtInizioExit()
 {
     // Blank or not a number gives 1; otherwise the whole number, without leading zeros.
-    txtInizio->setText(FormatAmount(txtInizio->text(), 0, false, QStringLiteral("1")));
+    Fields::setText(txtInizio, FormatAmount(txtInizio->text(), 0, false, QStringLiteral("1")));
 }
 
 void TfrmNumerazione::btnApplicaClick()

@@ -506,17 +506,17 @@ void TfrmRicevute::attachBehaviours()
     for (QLineEdit* amount : txtPrezzo) {
         Fields::onKeyPress(amount, blank({txtTotCorrispettivi, txtTotale}));
         Fields::setKeyFilter(amount, Fields::KeyFilter::Amount);
-        Fields::onLeave(amount, [amount] { amount->setText(FormatLineAmount(amount->text())); });
+        Fields::onLeave(amount, [amount] { Fields::setText(amount, FormatLineAmount(amount->text())); });
     }
     Fields::onKeyPress(txtAcconti, blank({txtTotale}));
     for (QLineEdit* field : {txtTassa, txtGiorni}) Fields::onKeyPress(field, blank({txtTotTassa, txtTotale}));
     for (QLineEdit* field : {txtAcconti, txtTassa}) {
         Fields::setKeyFilter(field, Fields::KeyFilter::Amount);
-        Fields::onLeave(field, [field] { field->setText(FormatFilledAmount(field->text())); });
+        Fields::onLeave(field, [field] { Fields::setText(field, FormatFilledAmount(field->text())); });
     }
     for (QLineEdit* field : {txtGiorni, txtIvaDitta, txtIvaCliente})
         Fields::setKeyFilter(field, Fields::KeyFilter::Digits);
-    Fields::onLeave(txtGiorni, [this] { txtGiorni->setText(FormatDays(txtGiorni->text())); });
+    Fields::onLeave(txtGiorni, [this] { Fields::setText(txtGiorni, FormatDays(txtGiorni->text())); });
 
     for (QWidget* field : std::initializer_list<QWidget*>{txtCodFiscDitta, txtCodFiscCliente, txtProvDitta, txtProvCliente})
         Fields::setTrimUpperOnRelease(field);
@@ -717,8 +717,8 @@ void TfrmRicevute::cmdNuovoClick()
         QString number = QString::number(start + count);
         if (Trim(lblSolare->text()) == Settings::YearSuffixOn)
             number += QLatin1Char('/') + QStringLiteral("%1").arg(Clock::today().year(), 4, 10, QLatin1Char('0'));
-        txtNumRic->setText(number);
-        txtData->setText(DateText(Clock::today()));
+        Fields::setText(txtNumRic, number);
+        Fields::setText(txtData, DateText(Clock::today()));
     } catch (const ArchiveError&) {
         Messages::error(ArchiveFailureMessage);
     }
@@ -925,5 +925,5 @@ int TfrmRicevute::visiblePage() const
 
 void TfrmRicevute::setToday(QLineEdit* field)
 {
-    field->setText(DateText(Clock::today()));
+    Fields::setText(field, DateText(Clock::today()));
 }

@@ -431,6 +431,7 @@ private slots:
             // Text set by code is never cut, and typing does not make it longer.
             Fields::setText(field, QStringLiteral("Milano"));
             QCOMPARE(Fields::text(field), QStringLiteral("Milano"));
+            QTest::keyClick(field, Qt::Key_End);   // text written by code shows its start
             QTest::keyClick(field, Qt::Key_X);
             QCOMPARE(Fields::text(field), QStringLiteral("Milano"));
             QTest::keyClick(field, Qt::Key_Backspace);
@@ -438,6 +439,7 @@ private slots:
             QCOMPARE(Fields::text(field), QStringLiteral("Milan"));
             // Replacing a selection within the limit is typing like any other.
             Fields::setText(field, QStringLiteral("ab"));
+            QTest::keyClick(field, Qt::Key_End);
             QTest::keyClick(field, Qt::Key_Backspace);
             QTest::keyClick(field, Qt::Key_Z);
             QCOMPARE(Fields::text(field), QStringLiteral("az"));
@@ -521,6 +523,14 @@ private slots:
         QCOMPARE(Fields::text(w.panInfo), QStringLiteral("x"));
         Fields::setText(w.txtNome, QStringLiteral("y"));
         QCOMPARE(Fields::text(w.txtNome), QStringLiteral("y"));
+
+        // Text written by code shows its start: the caret is before the first character.
+        w.txtNome->setText(QStringLiteral("typed"));
+        QCOMPARE(w.txtNome->cursorPosition(), 5);
+        Fields::setText(w.txtNome, QStringLiteral("Pernottamento camera doppia con vista mare"));
+        QCOMPARE(w.txtNome->cursorPosition(), 0);
+        Fields::setText(w.txtProv, QStringLiteral("Provincia lunga"));
+        QCOMPARE(w.txtProv->lineEdit()->cursorPosition(), 0);
     }
 };
 

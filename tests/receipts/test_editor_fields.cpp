@@ -305,6 +305,45 @@ private slots:
         QTEST(Fields::text(edit), "left");
     }
 
+    // A text longer than its field shows its start once code has written it or the field is left.
+    void longTextsShowTheirStart_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("how");   // loaded with a receipt, or typed and left
+        QTest::newRow("description loaded") << "txtDesc01" << "load";
+        QTest::newRow("guest loaded") << "txtCliente" << "load";
+        QTest::newRow("notes loaded") << "txtNote" << "load";
+        QTest::newRow("guest province loaded") << "txtProvCliente" << "load";
+        QTest::newRow("amount normalised on leave") << "txtPrezzo01" << "leave";
+    }
+    void longTextsShowTheirStart()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, how);
+        EditorFixture f;
+        f.store({EditorFixture::receipt({{"Cliente", "Rossi Mario Antonio Giuseppe della Valle di Sopra"},
+                                         {"ProvCliente", "RM"},
+                                         {"Note", QString(200, u'n') + "fine"},
+                                         {"Desc01", "Pernottamento camera doppia con vista mare e colazione"}})});
+        QVERIFY(f.show());
+        QWidget* widget = f.control(field);
+        auto* combo = qobject_cast<QComboBox*>(widget);
+        QLineEdit* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(widget);
+        QVERIFY(edit);
+        if (how == "load") {
+            f.editor->cmdPrimoClick();
+            QCOMPARE(f.editor->lblPosizione->text(), QStringLiteral("1"));
+        } else {
+            edit->setFocus();
+            QTest::keyClicks(edit, "1234567890");
+            QCOMPARE(edit->cursorPosition(), edit->text().size());
+            leaveTo(f.editor->txtCamera);
+            QCOMPARE(edit->text(), QStringLiteral("1234567890,00"));
+        }
+        QVERIFY(!edit->text().isEmpty());
+        QCOMPARE(edit->cursorPosition(), 0);
+    }
+
     // A message box taking the activation is not leaving the field.
     void noNormalisationWithoutLeaving()
     {
@@ -339,6 +378,7 @@ private slots:
         QWidget* edit = f.control(field);
         Fields::setText(edit, before);
         edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_End);   // text written by code shows its start
         QTest::keyClicks(edit, typed);
         QTEST(Fields::text(edit), "shown");
     }
