@@ -44,6 +44,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 TfrmRicevute* frmRicevute = nullptr;
@@ -345,8 +346,9 @@ void TfrmRicevute::buildLayout()
     PictureButton** arrows[Pages][2] = {
         {&imgIndietro_A, &imgAvanti_A}, {&imgIndietro_B, &imgAvanti_B}, {&imgIndietro_C, &imgAvanti_C}};
     const char letters[] = {'A', 'B', 'C'};
-    auto* pages = new QVBoxLayout;
-    pages->setContentsMargins(0, 0, 0, 0);
+    // One page at a time in a stack: the window's minimum size holds one page's worth at every
+    // moment, also while the pages change, so a window manager keeps the editor maximised.
+    pageStack = new QStackedWidget;
     for (int p = 0; p < Pages; ++p) {
         auto* page = new QFrame;
         page->setObjectName(QStringLiteral("grpPage") + two(p + 1));
@@ -402,16 +404,14 @@ void TfrmRicevute::buildLayout()
             columns->addLayout(grid, 1);
         }
         v->addLayout(columns, 1);
-        pages->addWidget(page);
-        // Only page 1 from the start, so the window never asks for the height of three pages.
-        page->setVisible(p == 0);
+        pageStack->addWidget(page);
     }
     // The first page has no previous one and the last no next one: their arrows are faint and do nothing.
     for (PictureButton* end : {imgIndietro_A, imgAvanti_C}) {
         end->setClickable(false);
         end->setPicture(EditorLook::faded(end->picture()));
     }
-    root->addLayout(pages, 4);
+    root->addWidget(pageStack, 4);
 
     // Totals bar: each caption above its value.
     auto* totals = new QFrame;
@@ -683,7 +683,7 @@ void TfrmRicevute::subNuovoRecord()
     txtTotale->clear();
     txtAcconti->setText(QStringLiteral("0,00"));
     txtGiorni->setText(QStringLiteral("0"));
-    for (int p = 0; p < Pages; ++p) grpPage[p]->setVisible(p == 0);
+    pageStack->setCurrentIndex(0);
     chkSaldata->setChecked(false);
     // The selection goes; the texts stay.
     for (QComboBox* box : {txtProvDitta, txtProvCliente}) {
@@ -774,9 +774,8 @@ void TfrmRicevute::refuse(const QString& warning, QWidget* focus)
 
 void TfrmRicevute::focusField(QWidget* field)
 {
-    for (int p = 0; p < Pages; ++p)
-        if (grpPage[p]->isAncestorOf(field) && grpPage[p]->isHidden())
-            for (int q = 0; q < Pages; ++q) grpPage[q]->setVisible(q == p);
+    for (QFrame* page : grpPage)
+        if (page->isAncestorOf(field)) pageStack->setCurrentWidget(page);
     field->setFocus();
 }
 
@@ -912,15 +911,13 @@ void TfrmRicevute::btnCancDittaClick()
 
 void TfrmRicevute::showPage(int page)
 {
-    for (int p = 0; p < Pages; ++p) grpPage[p]->setVisible(p == page - 1);
+    pageStack->setCurrentIndex(page - 1);
     txtDesc[(page - 1) * LinesPerPage]->setFocus();
 }
 
 int TfrmRicevute::visiblePage() const
 {
-    for (int p = 0; p < Pages; ++p)
-        if (!grpPage[p]->isHidden()) return p + 1;
-    return 1;
+    return pageStack->currentIndex() + 1;
 }
 
 void TfrmRicevute::setToday(QLineEdit* field)

@@ -12,6 +12,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QStackedWidget;
 class PictureButton;
 class RecordNavigator;
 class ScreenMapping;
@@ -128,6 +129,7 @@ private:
     void focusField(QWidget* field);    // shows the line's page first
     QString archivePath() const;
 
+    QStackedWidget* pageStack;          // grpPage01..03, one shown at a time
     std::unique_ptr<ScreenMapping> screen;
     std::unique_ptr<RecordNavigator> navigator;
 };

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -427,6 +428,78 @@ private slots:
         QCOMPARE(f.editor->visiblePage(), page);
         for (int p = 0; p < 3; ++p) QCOMPARE(f.editor->grpPage[p]->isVisible(), p + 1 == page);
         QTEST(f.focused()->objectName(), "focus");
+    }
+
+    // A window manager un-maximises a window whose minimum size outgrows the screen: at every
+    // moment of a page change, a new receipt, a navigation or a search load, the editor's minimum
+    // size holds one page of lines, and the window stays maximised. Under a window manager (the
+    // xcb platform) its geometry is checked as well.
+    void maximisedAcrossPageChanges_data()
+    {
+        QTest::addColumn<int>("page");        // shown before the action
+        QTest::addColumn<QString>("action");  // a command clicked, or "load" as the search does
+        QTest::newRow("next from page 1") << 1 << "imgAvanti_A";
+        QTest::newRow("next from page 2") << 2 << "imgAvanti_B";
+        QTest::newRow("back from page 2") << 2 << "imgIndietro_B";
+        QTest::newRow("back from page 3") << 3 << "imgIndietro_C";
+        QTest::newRow("Nuovo on page 2") << 2 << "cmdNuovo";
+        QTest::newRow("Nuovo on page 3") << 3 << "cmdNuovo";
+        QTest::newRow("navigation on page 2") << 2 << "cmdUltimo";
+        QTest::newRow("search load on page 3") << 3 << "load";
+    }
+    void maximisedAcrossPageChanges()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, action);
+        EditorFixture f;
+        f.store({EditorFixture::receipt({{"Cliente", "Rossi Mario Antonio Giuseppe della Valle di Sopra"},
+                                         {"Desc21", "Pernottamento camera doppia con vista mare e colazione"},
+                                         {"Totale", "1234567,00"}})});
+        f.editor->showMaximized();
+        QVERIFY(QTest::qWaitForWindowActive(f.editor.get()));
+        if (page > 1) f.editor->showPage(page);
+        QCoreApplication::processEvents();
+        const bool managed = QGuiApplication::platformName() == QLatin1String("xcb");
+        if (managed) QTRY_VERIFY(f.editor->isMaximized());
+        const QSize steady = f.editor->minimumSize();
+        const QRect geometry = f.editor->geometry();
+
+        // The minimum size at every page shown or hidden and at every layout of the window.
+        struct Watch : QObject {
+            QWidget* window;
+            QList<QSize> seen;
+            explicit Watch(QWidget* w) : window(w) {}
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::Show || e->type() == QEvent::Hide || e->type() == QEvent::LayoutRequest)
+                    seen << window->minimumSize();
+                return false;
+            }
+        } watch(f.editor.get());
+        f.editor->installEventFilter(&watch);
+        for (QFrame* p : f.editor->grpPage) p->installEventFilter(&watch);
+
+        if (action == "load") f.editor->showReceipt(1);
+        else QTest::mouseClick(f.control<PictureButton>(action), Qt::LeftButton);
+        QCoreApplication::processEvents();
+
+        // A page change shows one page and hides another: the watch saw it.
+        const bool pageChanges = action != "load" && action != "cmdUltimo" && !(page == 1 && action == "cmdNuovo");
+        QVERIFY(!pageChanges || !watch.seen.isEmpty());
+        for (const QSize& seen : std::as_const(watch.seen))
+            QVERIFY2(seen.width() <= steady.width() && seen.height() <= steady.height(),
+                     qPrintable(QStringLiteral("minimum %1x%2 over one page's %3x%4")
+                                    .arg(seen.width()).arg(seen.height()).arg(steady.width()).arg(steady.height())));
+        QCOMPARE(f.editor->minimumSize(), steady);
+        QVERIFY(f.editor->windowState() & Qt::WindowMaximized);
+        if (managed) {
+            QTest::qWait(300);   // the window manager's answer, if it had one
+            QVERIFY(f.editor->isMaximized());
+            QCOMPARE(f.editor->geometry(), geometry);
+            QVERIFY(f.editor->QWidget::screen()->availableGeometry().contains(f.editor->frameGeometry()));
+        }
+        f.editor->removeEventFilter(&watch);
+        for (QFrame* p : f.editor->grpPage) p->removeEventFilter(&watch);
     }
 
     // Lines of a hidden page keep their text and count in the totals.
