@@ -20,6 +20,9 @@
 #include "reporting/frmAnteprimaRicevuta.h"
 #include "reporting/frmExpRicevute.h"
 #include "reporting/frmPDF_Ricevuta.h"
+#include "reporting/frmRiepAnnuale.h"
+#include "reporting/frmRiepMensile.h"
+#include "reporting/frmRiepTrimestrale.h"
 #include "reporting/frmStampaRicevuta.h"
 #include "shell/frmAvvio.h"
 #include "shell/frmCambiaPassword.h"
@@ -74,9 +77,9 @@ const QList<WindowClass>& windowClasses()
         WINDOW(TfrmPartitaIva, frmPartitaIva),                // 26
         WINDOW(TfrmPDF_Ricevuta, frmPDF_Ricevuta),            // 27
         WINDOW(TfrmRicevute, frmRicevute),                    // 28
-        // WINDOW(TfrmRiepAnnuale, frmRiepAnnuale),           // 29
-        // WINDOW(TfrmRiepMensile, frmRiepMensile),           // 30
-        // WINDOW(TfrmRiepTrimestrale, frmRiepTrimestrale),   // 31
+        WINDOW(TfrmRiepAnnuale, frmRiepAnnuale),              // 29
+        WINDOW(TfrmRiepMensile, frmRiepMensile),              // 30
+        WINDOW(TfrmRiepTrimestrale, frmRiepTrimestrale),      // 31
         // WINDOW(TfrmServizi, frmServizi),                   // 32
         WINDOW(TfrmSospese, frmSospese),                      // 33
         // WINDOW(TfrmSottoscorta, frmSottoscorta),           // 34

@@ -1,4 +1,5 @@
 #include "common/Dates.h"
+#include "common/Text.h"
 #include "platform/Clock.h"
 
 namespace {
@@ -84,4 +85,9 @@ QString StampaEseguita()
     const QDateTime now = Clock::now();
     return QStringLiteral("Stampa eseguita in data ") + DateText(now.date()) + QStringLiteral(" alle ore ") +
            now.time().toString(QStringLiteral("HH:mm:ss"));
+}
+
+bool IsYear(const QString& text)
+{
+    return text.size() == 4 && IsStrANumber(text);
 }

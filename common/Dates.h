@@ -12,3 +12,7 @@ QString DateText(const QDate& date);
 // "Stampa eseguita in data dd/mm/yyyy alle ore hh:mm:ss" at the clock's present moment: the
 // footer of the card and guest prints.
 QString StampaEseguita();
+
+// Whether a typed year names a year archive: exactly four digits 0-9. The year becomes part of a
+// file path, so nothing else (blanks, signs, other digits, "../") may pass.
+bool IsYear(const QString& text);

@@ -40,6 +40,7 @@ ResultsPanel::ResultsPanel(const Setup& setup, QWidget* parent)
     findRow->addWidget(btnTrova);
     root->addLayout(findRow);
     root->addWidget(lstRecords, 1);
+    if (s.underList) root->addWidget(s.underList);
     if (s.countLine) {
         lblTrovate = new QLabel;
         lblTrovate->setObjectName(QStringLiteral("lblTrovate"));
@@ -53,7 +54,7 @@ ResultsPanel::ResultsPanel(const Setup& setup, QWidget* parent)
     root->addLayout(commands);
 
     // Return in the find box only moves to "Trova"; pressing it is the user's choice.
-    Fields::setReturnNext(txtTrova, btnTrova);
+    if (s.returnToTrova) Fields::setReturnNext(txtTrova, btnTrova);
     connect(btnTrova, &QPushButton::clicked, this, &ResultsPanel::btnTrovaClick);
     // The print has no failure handling of its own: a failure goes to the general error report
     // here, as Qt's handling of the click cannot pass an exception on.
@@ -93,5 +94,6 @@ void ResultsPanel::btnTrovaClick()
 
 void ResultsPanel::btnStampaClick()
 {
-    PrintList(s.printTitle, results.lines(), window());
+    if (s.print) s.print();
+    else PrintList(s.printTitle, results.lines(), window());
 }

@@ -6,6 +6,7 @@
 #include "common/ResultList.h"
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -24,6 +25,9 @@ public:
         QString printTitle;                // the title of the list print
         Messages::Kind emptyListKind = Messages::Kind::Notice;
         FindMemory* findMemory = nullptr;  // the text searched last, when the window class keeps it
+        bool returnToTrova = true;         // Return in the find box moves to "Trova"
+        QWidget* underList = nullptr;      // a block of the window's own right below the list
+        std::function<void()> print;       // the window's own print instead of the list print
     };
 
     explicit ResultsPanel(const Setup& setup, QWidget* parent = nullptr);

@@ -1,5 +1,6 @@
 #include "receipts/frmMenuRicevute.h"
 #include "common/CallerTags.h"
+#include "common/Dates.h"
 #include "common/Text.h"
 #include "platform/Clock.h"
 #include "platform/Fields.h"
@@ -30,12 +31,6 @@ namespace {
 const QString ToStart = CallerTag::Avvio;
 const QString ToEditor = CallerTag::Ricevute;
 const QString ToChart = CallerTag::StatisticheRic;
-
-// The year becomes part of a file path: only four digits 0-9 are a year.
-bool isYear(const QString& text)
-{
-    return text.size() == 4 && IsStrANumber(text);
-}
 } // namespace
 
 TfrmMenuRicevute::TfrmMenuRicevute(QWidget* parent) : QWidget(parent)
@@ -168,7 +163,7 @@ void TfrmMenuRicevute::FormShow()
 void TfrmMenuRicevute::btnApriFattureClick()
 {
     const QString year = txtAnnoFatture->text();
-    if (!isYear(year)) {
+    if (!IsYear(year)) {
         Messages::warning(QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
         txtAnnoFatture->setFocus();
         return;

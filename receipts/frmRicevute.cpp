@@ -29,6 +29,9 @@
 #include "reporting/frmAnteprimaRicevuta.h"
 #include "reporting/frmExpRicevute.h"
 #include "reporting/frmPDF_Ricevuta.h"
+#include "reporting/frmRiepAnnuale.h"
+#include "reporting/frmRiepMensile.h"
+#include "reporting/frmRiepTrimestrale.h"
 #include "reporting/frmStampaRicevuta.h"
 #include "shell/HelpTopics.h"
 #include "shell/frmAvvio.h"
@@ -546,6 +549,9 @@ void TfrmRicevute::attachBehaviours()
     connect(cmdTrova, &PictureButton::clicked, this, &TfrmRicevute::cmdTrovaClick);
     connect(cmdSospese, &PictureButton::clicked, this, &TfrmRicevute::cmdSospeseClick);
     connect(cmdEsporta, &PictureButton::clicked, this, &TfrmRicevute::cmdEsportaClick);
+    connect(cmdRiepMensile, &PictureButton::clicked, this, &TfrmRicevute::cmdRiepMensileClick);
+    connect(cmdRiepTrimestrale, &PictureButton::clicked, this, &TfrmRicevute::cmdRiepTrimestraleClick);
+    connect(cmdRiepAnnuale, &PictureButton::clicked, this, &TfrmRicevute::cmdRiepAnnualeClick);
     connect(cmdEsci, &PictureButton::clicked, this, &TfrmRicevute::cmdEsciClick);
     connect(imgAvanti_A, &PictureButton::clicked, this, [this] { showPage(2); });
     connect(imgAvanti_B, &PictureButton::clicked, this, [this] { showPage(3); });
@@ -898,6 +904,26 @@ void TfrmRicevute::btnIvaDittaClick()
 void TfrmRicevute::btnIvaClienteClick()
 {
     OpenCheck::vatNumber(this, txtIvaCliente->text());
+}
+
+// The monthly and quarterly summaries take the year of the open archive; the yearly one reads it.
+void TfrmRicevute::cmdRiepMensileClick()
+{
+    auto* dialog = new TfrmRiepMensile(this);
+    dialog->lblAnno->setText(Trim(lblAnno->text()));
+    MostraDialogo(dialog);
+}
+
+void TfrmRicevute::cmdRiepTrimestraleClick()
+{
+    auto* dialog = new TfrmRiepTrimestrale(this);
+    dialog->lblAnno->setText(Trim(lblAnno->text()));
+    MostraDialogo(dialog);
+}
+
+void TfrmRicevute::cmdRiepAnnualeClick()
+{
+    MostraDialogo(new TfrmRiepAnnuale(this));
 }
 
 void TfrmRicevute::btnCancDittaClick()

@@ -103,6 +103,9 @@ public:
     void cmdTrovaClick();
     void cmdSospeseClick();
     void cmdEsportaClick();
+    void cmdRiepMensileClick();
+    void cmdRiepTrimestraleClick();
+    void cmdRiepAnnualeClick();
     void showPage(int page);            // 1..3, focus to the page's first description
     void setToday(QLineEdit* field);    // the three date buttons
 

@@ -77,7 +77,10 @@ public:
     void paint(QPainter& painter, int pageIndex) const;
 
     // The three outputs of the prepared report (prepared first when it was not).
-    bool print(QWidget* parent);                   // false when the print dialog is cancelled
+    // false when the print dialog is cancelled. The dialog proposes `copies`; the printer makes
+    // the copies of its one job, so the pages are painted once.
+    bool print(QWidget* parent, int copies = 1);
+    int presetCopies() const { return copies; }
     void preview(QWidget* parent);
     // Writes the PDF through a temporary file that replaces `path` only when complete.
     void exportPdf(const QString& path, const QString& title, const QString& creator);
@@ -96,6 +99,7 @@ public:
 private:
     ReportDesign designData;
     QList<PreparedPage> pages;
+    int copies = 1;
 
     [[noreturn]] void missing(const QString& name) const;
     void ensurePrepared();

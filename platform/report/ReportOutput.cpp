@@ -56,14 +56,16 @@ void Report::printTo(QPrinter& printer) const
     paintPages(*this, printer, painter);
 }
 
-bool Report::print(QWidget* parent)
+bool Report::print(QWidget* parent, int copies)
 {
     ensurePrepared();
+    this->copies = copies;
     if (auto& handler = outputHandler()) return handler(Output::Print, *this);
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(designData.name);
     printer.setFullPage(true);
     printer.setPageLayout(layoutOf(*pages.first().page));
+    printer.setCopyCount(copies);
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted) return false;
     printTo(printer);

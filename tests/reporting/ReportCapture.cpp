@@ -41,7 +41,7 @@ CapturedPage capturePage(const Report& report, int index, double dpi)
 
 ReportCapture::ReportCapture(double dpi, bool printed)
     : handler([this, dpi, printed](Report::Output kind, const Report& report) {
-          CapturedOutput output{kind, report.name(), {}};
+          CapturedOutput output{kind, report.name(), {}, report.presetCopies()};
           for (int i = 0; i < report.pageCount(); ++i) output.pages.append(capturePage(report, i, dpi));
           outputs.append(output);
           return printed;

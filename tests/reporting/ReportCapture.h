@@ -31,6 +31,7 @@ struct CapturedOutput {
     Report::Output kind;
     QString name;
     QList<CapturedPage> pages;
+    int copies = 1;   // the copies the print dialog proposed
 };
 
 CapturedPage capturePage(const Report& report, int index, double dpi);

@@ -1,0 +1,71 @@
+#include "reporting/SummaryDialog.h"
+#include "common/Text.h"
+#include "platform/Application.h"
+#include "platform/Look.h"
+#include "receipts/frmRicevute.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+SummaryDialog::SummaryDialog(const QString& objectName, const QString& caption, const QString& initialHeading,
+                             QWidget* owner)
+    : QDialog(owner)
+{
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                   | Qt::WindowCloseButtonHint);
+    setWindowState(Qt::WindowMaximized);
+    setSizeGripEnabled(false);
+
+    panContainer = new SummaryPanel(initialHeading);
+    titTipologia = panContainer->titTipologia;
+    imgGuida = panContainer->imgGuida;
+    txtTrova = panContainer->txtTrova;
+    btnTrova = panContainer->btnTrova;
+    lstRecords = panContainer->lstRecords;
+    lblTotImponibile = panContainer->lblTotImponibile;
+    lblTotImposta = panContainer->lblTotImposta;
+    lblTotEsente = panContainer->lblTotEsente;
+    lblTotale = panContainer->lblTotale;
+    panInfo = panContainer->panInfo;
+    btnStampa = panContainer->btnStampa;
+    btnEsci = panContainer->btnEsci;
+
+    // One page at a time: a window manager would un-maximise a window whose two panels were
+    // briefly shown together.
+    pages = new QStackedWidget;
+    pages->addWidget(panContainer);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(18, 14, 18, 14);
+    root->addWidget(pages);
+    Look::style(this, SummaryPanel::styleRules());
+
+    connect(btnEsci, &QPushButton::clicked, this, &SummaryDialog::btnEsciClick);
+}
+
+void SummaryDialog::FormClose()
+{
+    panContainer->clear();
+}
+
+void SummaryDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) ErrorReport::guarded([this] { FormShow(); });
+}
+
+void SummaryDialog::closeEvent(QCloseEvent* event)
+{
+    ErrorReport::guarded([this] { FormClose(); });
+    QDialog::closeEvent(event);
+}
+
+QString EditorArchivePath()
+{
+    return Trim(frmRicevute->lblFile->text());
+}
