@@ -93,6 +93,19 @@ private slots:
                                                << QStringList{"txtPartitaIva=IT 0123"};
         QTest::newRow("btnIvaCliente empty") << "btnIvaCliente" << QStringList{"txtIvaCliente="} << "TfrmPartitaIva"
                                              << "frmPartitaIva" << partitaIva << QStringList{"txtPartitaIva="};
+        // The summaries of the open archive's year: the editor's lblAnno, trimmed, for the monthly and
+        // quarterly ones; the yearly one reads the editor itself.
+        QTest::newRow("cmdRiepMensile") << "cmdRiepMensile" << QStringList{"lblAnno= 2025 "} << "TfrmRiepMensile"
+                                        << "frmRiepMensile" << " Quorvani - Riepilogo mensile ricevute emesse"
+                                        << QStringList{"lblAnno=2025", "cboSelezione=GENNAIO"};
+        QTest::newRow("cmdRiepTrimestrale") << "cmdRiepTrimestrale" << QStringList{"lblAnno=2025\t"}
+                                            << "TfrmRiepTrimestrale" << "frmRiepTrimestrale"
+                                            << " Quorvani - Riepilogo trimestrale ricevute emesse"
+                                            << QStringList{"lblAnno=2025", "cboSelezione=GENNAIO, FEBBRAIO, MARZO"};
+        QTest::newRow("cmdRiepAnnuale") << "cmdRiepAnnuale" << QStringList{"lblAnno=2025"} << "TfrmRiepAnnuale"
+                                        << "frmRiepAnnuale" << " Quorvani - Riepilogo annuale ricevute emesse"
+                                        << QStringList{"titTipologia=Ricevute emesse nell'anno solare.",
+                                                       "panInfo=Il presente riepilogo contiene 0 ricevute."};
         // The same topic as the receipts menu's; the text box shows line breaks as "\n".
         const HelpTopic topic = receiptsHelpTopic();
         QTest::newRow("cmdGuida") << "cmdGuida" << none << "TfrmGuida" << "frmGuida" << QString()
@@ -113,6 +126,11 @@ private slots:
         QVERIFY(f.show());
         for (const QString& entry : before) {
             const auto [name, text] = nameAndText(entry);
+            // An edit field, or one of the editor's hidden labels.
+            if (auto* label = f.control<QLabel>(name)) {
+                label->setText(text);
+                continue;
+            }
             auto* field = f.control<QLineEdit>(name);
             QVERIFY2(field, qPrintable(name));
             field->setText(text);
