@@ -9,6 +9,7 @@
 #include "codes/frmIban.h"
 #include "codes/frmPartitaIva.h"
 #include "guests/SchedaCliente.h"
+#include "guests/frmAllegaCartella.h"
 #include "guests/frmCartella.h"
 #include "guests/frmClienti.h"
 #include "receipts/frmLogo.h"
@@ -55,7 +56,7 @@ const QList<WindowClass>& windowClasses()
         WINDOW(TfrmGuida, frmGuida),                          //  4
         WINDOW(TfrmInfo, frmInfo),                            //  5
         WINDOW(TfrmSplash, frmSplash),                        //  6
-        // WINDOW(TfrmAllegaCartella, frmAllegaCartella),     //  7
+        WINDOW(TfrmAllegaCartella, frmAllegaCartella),        //  7
         WINDOW(TfrmAnteprimaRicevuta, frmAnteprimaRicevuta), //  8
         WINDOW(TfrmCarta, frmCarta),                          //  9
         WINDOW(TfrmCartella, frmCartella),                    // 10

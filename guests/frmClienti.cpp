@@ -7,7 +7,9 @@
 #include "common/ScreenMapping.h"
 #include "common/Text.h"
 #include "guests/SchedaCliente.h"
+#include "guests/frmAllegaCartella.h"
 #include "guests/frmCartella.h"
+#include "common/CallerTags.h"
 #include "platform/Dialogs.h"
 #include "platform/CommandBar.h"
 #include "platform/FieldFrame.h"
@@ -651,6 +653,7 @@ void TfrmClienti::attachBehaviours()
     connect(cmdEsci, &PictureButton::clicked, this, &TfrmClienti::cmdEsciClick);
     connect(cmdGuida, &PictureButton::clicked, this, &TfrmClienti::cmdGuidaClick);
     connect(cmdCartella, &PictureButton::clicked, this, &TfrmClienti::cmdCartellaClick);
+    connect(cmdFile, &PictureButton::clicked, this, &TfrmClienti::cmdFileClick);
     connect(btnEmail, &PictureButton::clicked, this, &TfrmClienti::btnEmailClick);
     connect(btnCodFisc, &PictureButton::clicked, this, &TfrmClienti::btnCodFiscClick);
     connect(btnIva, &PictureButton::clicked, this, &TfrmClienti::btnIvaClick);
@@ -855,6 +858,18 @@ void TfrmClienti::btnIbanClick()
 void TfrmClienti::btnCartaClick()
 {
     OpenCheck::card(this, txtCarta->text());
+}
+
+void TfrmClienti::cmdFileClick()
+{
+    auto* dialog = new TfrmAllegaCartella(this);
+    dialog->lblMemory->setText(CallerTag::Clienti);
+    for (int n = 0; n < Attachments; ++n) {
+        dialog->txtFile[n]->setText(Trim(lblFile[n]->text()));
+        dialog->txtFile[n]->setCursorPosition(0);
+        dialog->txtDesc[n]->setText(Trim(lblDesc[n]->text()));
+    }
+    MostraDialogo(dialog);
 }
 
 void TfrmClienti::btnEmailClick()

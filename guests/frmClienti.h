@@ -101,6 +101,7 @@ public:
     void cmdEsciClick();
     void cmdGuidaClick();
     void cmdCartellaClick();
+    void cmdFileClick();
     void btnEmailClick();
     void btnCodFiscClick();
     void btnIvaClick();

@@ -279,7 +279,7 @@ private slots:
         f.registry->txtCodFisc->setText(QStringLiteral("RSSMRA80A01H501U"));
         for (const char* name : {"impTipo", "impTipoDoc", "impStatoNasc", "impCittadinanza", "impStatoLuogoRil",
                                  "impComuneNasc", "impComuneLuogoRil",
-                                 "cmdTrova", "cmdSegnalati", "cmdFile", "cmdStampa", "cmdEsporta"}) {
+                                 "cmdTrova", "cmdSegnalati", "cmdStampa", "cmdEsporta"}) {
             auto* button = f.registry->findChild<PictureButton*>(name);
             QVERIFY2(button && !button->picture().isNull(), name);
             button->click();
