@@ -3,6 +3,7 @@
 #include "common/Cp1252.h"
 #include "common/Text.h"
 #include "platform/Dialogs.h"
+#include "platform/Fields.h"
 #include "platform/Icons.h"
 #include "platform/Look.h"
 #include "platform/Messages.h"
@@ -160,8 +161,7 @@ void TfrmAllegaCartella::btnSfogliaClick(int n)
         Messages::warning(PathRefused);
         return;
     }
-    txtFile[n]->setText(path);
-    txtFile[n]->setCursorPosition(0);
+    Fields::setText(txtFile[n], path);
 }
 
 void TfrmAllegaCartella::btnApriClick(int n)

@@ -865,9 +865,8 @@ void TfrmClienti::cmdFileClick()
     auto* dialog = new TfrmAllegaCartella(this);
     dialog->lblMemory->setText(CallerTag::Clienti);
     for (int n = 0; n < Attachments; ++n) {
-        dialog->txtFile[n]->setText(Trim(lblFile[n]->text()));
-        dialog->txtFile[n]->setCursorPosition(0);
-        dialog->txtDesc[n]->setText(Trim(lblDesc[n]->text()));
+        Fields::setText(dialog->txtFile[n], Trim(lblFile[n]->text()));
+        Fields::setText(dialog->txtDesc[n], Trim(lblDesc[n]->text()));
     }
     MostraDialogo(dialog);
 }
@@ -892,10 +891,6 @@ void TfrmClienti::loadCard(const Record& record)
 {
     txtTotale->setText(StaleTotal);
     screen->load(record);
-    // A long text shows its beginning.
-    for (QWidget* field : editFields)
-        if (auto* edit = field->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly)) edit->setCursorPosition(0);
-        else if (auto* own = qobject_cast<QLineEdit*>(field)) own->setCursorPosition(0);
     txtCliente->setText(QStringLiteral("Conto del Cliente ") + Trim(txtNome->text()) + QLatin1Char(' ')
                         + Trim(txtCognome->text()));
 }
