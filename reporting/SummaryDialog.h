@@ -15,7 +15,7 @@ public:
     PictureButton* imgGuida;
     QLineEdit* txtTrova;
     QPushButton* btnTrova;
-    QListWidget* lstRecords;
+    ResultView* lstRecords;
     QLabel *lblTotImponibile, *lblTotImposta, *lblTotEsente, *lblTotale;
     QLabel* panInfo;
     QPushButton* btnStampa;

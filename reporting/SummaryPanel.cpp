@@ -12,7 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include "common/ResultList.h"
 #include <QPushButton>
 #include <QVBoxLayout>
 

@@ -7,7 +7,7 @@
 class PictureButton;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class ResultView;
 class QPushButton;
 class ResultsPanel;
 
@@ -23,7 +23,7 @@ public:
     ResultsPanel* results;
     QLineEdit* txtTrova;
     QPushButton* btnTrova;
-    QListWidget* lstRecords;
+    ResultView* lstRecords;
     QLabel *lblTotImponibile, *lblTotImposta, *lblTotEsente, *lblTotale;
     QLabel* panInfo;
     QPushButton* btnStampa;

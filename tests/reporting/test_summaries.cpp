@@ -17,7 +17,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -63,7 +62,7 @@ struct SummaryFixture : EditorFixture {
 };
 
 // The receipt numbers of the list's lines, in list order.
-QStringList numbers(QListWidget* list)
+QStringList numbers(ResultView* list)
 {
     QStringList out;
     for (int i = 0; i < list->count(); ++i) out << list->item(i)->text().mid(8, 16).trimmed();
@@ -392,12 +391,12 @@ private slots:
             QTest::keyClicks(d->txtTrova, "rossi");
             QTest::keyClick(d->txtTrova, Qt::Key_Return);
             QCOMPARE(d->focusWidget(), d->txtTrova);
-            QCOMPARE(d->lstRecords->selectedItems().size(), 0);
+            QCOMPARE(SelectedRow(d->lstRecords), -1);
             QCOMPARE(nextTab(d->txtTrova), d->lstRecords);
             QCOMPARE(nextTab(d->lstRecords), d->btnStampa);
             QCOMPARE(nextTab(d->btnStampa), d->btnEsci);
             d->btnTrova->click();
-            QCOMPARE(d->lstRecords->currentRow(), 0);
+            QCOMPARE(SelectedRow(d->lstRecords), 0);
             // Closing empties the list.
             d->close();
             QCOMPARE(d->lstRecords->count(), 0);
