@@ -12,6 +12,8 @@
 #include "guests/frmAllegaCartella.h"
 #include "guests/frmCartella.h"
 #include "guests/frmClienti.h"
+#include "pricelist/frmGiacenza.h"
+#include "pricelist/frmServizi.h"
 #include "receipts/frmLogo.h"
 #include "receipts/frmMenuRicevute.h"
 #include "receipts/frmNumerazione.h"
@@ -70,7 +72,7 @@ const QList<WindowClass>& windowClasses()
         // WINDOW(TfrmExpConto, frmExpConto),                 // 18
         WINDOW(TfrmExpRicevute, frmExpRicevute),              // 19
         // WINDOW(TfrmExpServizi, frmExpServizi),             // 20
-        // WINDOW(TfrmGiacenza, frmGiacenza),                 // 21
+        WINDOW(TfrmGiacenza, frmGiacenza),                    // 21
         WINDOW(TfrmIban, frmIban),                            // 22
         WINDOW(TfrmLogo, frmLogo),                            // 23
         WINDOW(TfrmMenuRicevute, frmMenuRicevute),            // 24
@@ -81,7 +83,7 @@ const QList<WindowClass>& windowClasses()
         WINDOW(TfrmRiepAnnuale, frmRiepAnnuale),              // 29
         WINDOW(TfrmRiepMensile, frmRiepMensile),              // 30
         WINDOW(TfrmRiepTrimestrale, frmRiepTrimestrale),      // 31
-        // WINDOW(TfrmServizi, frmServizi),                   // 32
+        WINDOW(TfrmServizi, frmServizi),                      // 32
         WINDOW(TfrmSospese, frmSospese),                      // 33
         // WINDOW(TfrmSottoscorta, frmSottoscorta),           // 34
         // WINDOW(TfrmStampaClienti, frmStampaClienti),       // 35

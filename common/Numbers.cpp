@@ -147,3 +147,12 @@ QString FormatDays(const QString& text)
 {
     return FormatAmount(text, 0, false, QStringLiteral("0"));
 }
+
+bool amountFits(const QString& amount, int capacity)
+{
+    const QString text = Trim(amount);
+    if (text.size() <= capacity) return true;
+    const std::optional<double> whole = ReadNumber(text);
+    const std::optional<double> cut = ReadNumber(Trim(text.left(capacity)));
+    return whole && cut && *whole == *cut;
+}

@@ -21,3 +21,7 @@ QString FormatFilledAmount(const QString& text);   // 4 decimals, blank becomes 
 QString FormatTotal(const QString& text);          // 2 decimals, "0,00"
 QString FormatSummaryTotal(const QString& text);   // 4 decimals, "0,00"
 QString FormatDays(const QString& text);           // 0 decimals, blank becomes "0", fallback "0"
+
+// Whether an amount keeps its value when cut to the capacity of its field: losing trailing
+// zeros of the decimals is harmless, losing digits is not. A blank amount always fits.
+bool amountFits(const QString& amount, int capacity);

@@ -19,15 +19,6 @@ QString issueDateToStore(const QString& typed)
         + QStringLiteral("%1").arg(read->year(), 4, 10, QLatin1Char('0'));
 }
 
-bool amountFits(const QString& amount, int capacity)
-{
-    const QString text = Trim(amount);
-    if (text.size() <= capacity) return true;
-    const std::optional<double> whole = ReadNumber(text);
-    const std::optional<double> cut = ReadNumber(Trim(text.left(capacity)));
-    return whole && cut && *whole == *cut;
-}
-
 const QList<AmountField>& receiptAmountFields()
 {
     static const QList<AmountField> fields = [] {

@@ -155,3 +155,39 @@ HelpTopic guestsHelpTopic()
     paragraphs += overviewParagraphs().mid(2, 8);
     return {QStringLiteral("Applicazione Anagrafica Clienti."), paragraphs};
 }
+
+HelpTopic priceListHelpTopic()
+{
+    return {QStringLiteral("Applicazione Tariffario prodotti e servizi."),
+            {
+                QStringLiteral("L'applicazione Tariffario prodotti e servizi ha lo scopo principale di facilitare la "
+                               "compilazione delle ricevute, perché le voci del tariffario possono essere richiamate "
+                               "nelle righe di una ricevuta e importate nel conto di un Cliente con un semplice "
+                               "doppio clic. Per ogni servizio la scheda raccoglie la descrizione, l'importo, la "
+                               "tipologia, i tempi e gli orari di erogazione, i supplementi, il personale addetto e "
+                               "le note; per i prodotti custoditi in magazzino anche la marca e il modello, la "
+                               "collocazione, la giacenza, il costo unitario, il valore della merce, il fornitore e "
+                               "la modalità di ordine."),
+                QStringLiteral("Per inserire una nuova scheda in archivio, bisogna premere il pulsante Nuovo, "
+                               "compilare i campi desiderati, indicando almeno la descrizione e l'importo, e premere "
+                               "Salva. Per modificare una scheda già archiviata la si visualizza con la funzione "
+                               "Trova oppure con le frecce di scorrimento, si apportano le modifiche e si preme di "
+                               "nuovo Salva."),
+                QStringLiteral("La funzione Duplica è particolarmente utile quando lo stesso prodotto o servizio ha "
+                               "prezzi diversi nei vari periodi dell'anno, per esempio in alta e in bassa stagione: "
+                               "si visualizza la scheda archiviata, si preme Duplica, si modificano la descrizione e "
+                               "l'importo e si salva la copia come nuova scheda, senza dover digitare ancora una "
+                               "volta tutti gli altri dati."),
+                QStringLiteral("Appositi pulsanti consentono di aggiornare la giacenza in magazzino: il pulsante + "
+                               "aggiunge la quantità di merce ricevuta, il pulsante - sottrae quella prelevata. Nel "
+                               "campo Avviso sottoscorta si indica il numero di pezzi al di sotto del quale il "
+                               "prodotto è considerato in esaurimento; il pulsante con la lettera S visualizza "
+                               "l'elenco dei prodotti la cui giacenza è arrivata a quel livello, così da poterli "
+                               "ordinare per tempo."),
+                QStringLiteral("La funzione Trova consente di trovare un prodotto o servizio in archivio anche usando "
+                               "più filtri di ricerca contemporaneamente. A ogni scheda si possono allegare fino a tre "
+                               "file di qualsiasi tipo, come fotografie, cataloghi o listini dei fornitori. La scheda "
+                               "corrente può essere stampata e l'intero tariffario può essere esportato in un file "
+                               "di Microsoft Excel."),
+            }};
+}

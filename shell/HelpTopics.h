@@ -21,3 +21,5 @@ HelpTopic receiptsHelpTopic();
 // "Applicazione Anagrafica Clienti.": the guest registry's nine paragraphs; from the second on,
 // the start screen's paragraphs 3 to 10.
 HelpTopic guestsHelpTopic();
+// "Applicazione Tariffario prodotti e servizi.": the price list's five paragraphs.
+HelpTopic priceListHelpTopic();

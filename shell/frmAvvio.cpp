@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureButton.h"
+#include "pricelist/frmServizi.h"
 #include "receipts/frmMenuRicevute.h"
 #include "shell/Artwork.h"
 #include "shell/frmGuida.h"
@@ -217,7 +218,8 @@ void TfrmAvvio::imgClientiClick()
 
 void TfrmAvvio::imgServiziClick()
 {
-    // Shows the price list, then hides the start screen, once the price list exists.
+    frmServizi->show();
+    hide();
 }
 
 void TfrmAvvio::imgInfoClick()

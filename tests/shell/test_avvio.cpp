@@ -138,15 +138,9 @@ private slots:
         QVERIFY(frmAvvio->isVisible());
     }
 
-    void applicationPicturesLeaveTheStartScreenAsItIs()
-    {
-        // The receipts pictures lead to the receipts menu (tests/receipts/test_menu.cpp), the guest
-        // pictures to the guest registry (tests/guests).
-        for (PictureButton* picture : {frmAvvio->infServizi})
-            picture->click();
-        QVERIFY(frmAvvio->isVisible());
-        QCOMPARE(env->terminations(), 0);
-    }
+    // The receipts pictures lead to the receipts menu (tests/receipts/test_menu.cpp), the guest
+    // pictures to the guest registry (tests/guests), the price list's to the price list
+    // (tests/pricelist/test_servizi.cpp).
 
     void threeWaysToTerminate_data()
     {
