@@ -1,11 +1,11 @@
 #include "common/IniFile.h"
 #include "common/ArchiveError.h"
 #include "common/Cp1252.h"
+#include "common/SafeWrite.h"
 #include "common/Text.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -129,15 +129,5 @@ QByteArray IniFile::toBytes() const
 
 void IniFile::release()
 {
-    const QByteArray bytes = toBytes();
-    // A temporary file renamed over the old one: a failure never leaves a cut file behind.
-    // Where only the folder is read-only, the file itself is written in place.
-    // Unbuffered, because a buffered short write is not reported by commit(): the count is checked here.
-    QSaveFile file(filePath);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() || !file.commit()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        throw ArchiveError(QStringLiteral("Impossibile scrivere il file %1: %2").arg(QDir::toNativeSeparators(filePath), reason));
-    }
+    SafeWrite::file(filePath, toBytes());
 }

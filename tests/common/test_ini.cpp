@@ -5,13 +5,14 @@
 #include "common/IniFile.h"
 #include "common/ArchiveError.h"
 #include "FileSizeLimit.h"
+#include "ReadOnlyFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringEncoder>
 #include <QTest>
-#include <unistd.h>
+#include <optional>
 
 namespace {
 QByteArray encoded(const QString& text, const QString& encoding)
@@ -178,16 +179,38 @@ private slots:
         QCOMPARE(QDir(env->folder()).entryList(QDir::Files), QStringList{"Quorvani.ini"});
     }
 
+    // Where only the folder is read-only, the file is written over in place; a write that fails
+    // there puts the old bytes back instead of leaving the file cut or empty.
+    void readOnlyFolderIsWrittenInPlace_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<qint64>("sizeLimit");   // 0: none
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("written") << QStringLiteral("2") << qint64(0) << QByteArray("\xEF\xBB\xBF[A]\nk=2\n\n");
+        QTest::newRow("failed write") << QString(2000, u'x') << qint64(100) << QByteArray("[A]\nk=1\n");
+    }
     void readOnlyFolderIsWrittenInPlace()
     {
-        if (geteuid() == 0) QSKIP("permissions do not bind the superuser");
+        QFETCH(QString, value);
+        QFETCH(qint64, sizeLimit);
+        QFETCH(QByteArray, after);
         env->writeFile("Quorvani.ini", "[A]\nk=1\n");
-        QFile::setPermissions(env->folder(), QFile::ReadOwner | QFile::ExeOwner);
-        IniFile ini(env->path("Quorvani.ini"));
-        ini.writeString("A", "k", "2");
-        ini.release();
-        QFile::setPermissions(env->folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QCOMPARE(env->readFile("Quorvani.ini"), QByteArray("\xEF\xBB\xBF[A]\nk=2\n\n"));
+        const QString path = env->path("Quorvani.ini");
+        const int result = ReadOnlyFolder::run(env->folder(), {path}, [&] {
+            IniFile ini(path);
+            ini.writeString("A", "k", value);
+            std::optional<FileSizeLimit> limit;
+            if (sizeLimit > 0) limit.emplace(rlim_t(sizeLimit));
+            try {
+                ini.release();
+            } catch (const ArchiveError&) {
+                return 1;
+            }
+            return 0;
+        });
+        QCOMPARE(result, sizeLimit > 0 ? 1 : 0);
+        QCOMPARE(env->readFile("Quorvani.ini"), after);
+        QCOMPARE(QDir(env->folder()).entryList(QDir::Files), QStringList{"Quorvani.ini"});
     }
 };
 

@@ -2,6 +2,7 @@
 // file-size limit keeps the previous file byte for byte; a read-only folder with a writable file
 // gets the content in place, and a failed write there puts the old bytes back.
 #include "FileSizeLimit.h"
+#include "ReadOnlyFolder.h"
 #include "common/SafeWrite.h"
 #include "platform/ProgramFolder.h"
 #include "support/TestEnvironment.h"
@@ -11,8 +12,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
-
-#include <unistd.h>
 
 class SafeWriteTest : public QObject {
     Q_OBJECT
@@ -66,20 +65,28 @@ private slots:
 
     void readOnlyFolderWritesInPlace()
     {
-        if (geteuid() == 0) QSKIP("root writes into a read-only folder");
         const QString dir = programPath(QStringLiteral("solalettura"));
         QVERIFY(QDir().mkpath(dir));
         const QString path = dir + QStringLiteral("/impostazioni.ini");
         put(path, QByteArray(300, 'o'));
-        QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner);
-        SafeWrite::file(path, QByteArray("nuovo"));
+        const int result = ReadOnlyFolder::run(dir, {path}, [&] {
+            try {
+                SafeWrite::file(path, QByteArray("nuovo"));
+            } catch (const ArchiveError&) {
+                return 1;
+            }
+            if (read(path) != "nuovo") return 2;
+            try {
+                FileSizeLimit limit(100);
+                SafeWrite::file(path, QByteArray(1000, 'n'));
+                return 3;
+            } catch (const ArchiveError&) {
+            }
+            return 0;
+        });
+        QCOMPARE(result, 0);
         QCOMPARE(read(path), QByteArray("nuovo"));
-        {
-            FileSizeLimit limit(100);
-            QVERIFY_THROWS_EXCEPTION(ArchiveError, SafeWrite::file(path, QByteArray(1000, 'n')));
-        }
-        QCOMPARE(read(path), QByteArray("nuovo"));
-        QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(QDir(dir).entryList(QDir::Files), QStringList{QStringLiteral("impostazioni.ini")});
     }
 };
 QUORVANI_TEST(SafeWriteTest)

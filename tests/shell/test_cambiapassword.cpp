@@ -1,5 +1,7 @@
 #include "ShellWindows.h"
 #include "common/FileSizeLimit.h"
+#include "common/ReadOnlyFolder.h"
+#include "common/ArchiveError.h"
 #include "shell/Crypt.h"
 #include "support/TestRegistry.h"
 
@@ -10,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 namespace {
 const QString wrongOld = QStringLiteral("Attenzione: vecchia password errata.");
@@ -198,6 +201,38 @@ private slots:
         QVERIFY(frmCambiaPassword->isVisible());
         QVERIFY(!frmPassword->isVisible());
         QCOMPARE(env->readFile(PasswordFile::fileName), initialBytes);
+        QCOMPARE(QDir(env->folder()).entryList(QDir::Files), QStringList{PasswordFile::fileName});
+    }
+
+    // A folder the user cannot write, holding a password file the user can: the new file is
+    // written over the old in place, and a write that fails there leaves the old file whole.
+    void readOnlyFolderKeepsThePasswordFileWhole_data()
+    {
+        QTest::addColumn<bool>("limited");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("stored") << false << QStringLiteral("NUOVA");
+        QTest::newRow("failed write") << true << QStringLiteral("PAROLAINIZIALE");
+    }
+    void readOnlyFolderKeepsThePasswordFileWhole()
+    {
+        QFETCH(bool, limited);
+        QFETCH(QString, password);
+        const QString path = env->path(PasswordFile::fileName);
+        const int result = ReadOnlyFolder::run(env->folder(), {path}, [&] {
+            PasswordFile file(path);
+            // Room for the old file but not for the longer new one.
+            std::optional<FileSizeLimit> limit;
+            if (limited) limit.emplace(rlim_t(initialBytes.size() + 4));
+            try {
+                file.store(limited ? QStringLiteral("una password ben piu' lunga della prima") : QStringLiteral("nuova"));
+            } catch (const ArchiveError&) {
+                return 1;
+            }
+            return 0;
+        });
+        QCOMPARE(result, limited ? 1 : 0);
+        if (limited) QCOMPARE(env->readFile(PasswordFile::fileName), initialBytes);
+        QCOMPARE(PasswordFile(path).password(), password);
         QCOMPARE(QDir(env->folder()).entryList(QDir::Files), QStringList{PasswordFile::fileName});
     }
 
