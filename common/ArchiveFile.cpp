@@ -1,14 +1,54 @@
 #include "common/ArchiveFile.h"
+#include "common/SafeWrite.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
+#include <QtEndian>
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 QString failure(const QString& what, const QFile& file)
 {
     return QStringLiteral("%1 %2: %3").arg(what, QDir::toNativeSeparators(file.fileName()), file.errorString());
 }
+
+// The journal: a mark, the record size and the position (32-bit little-endian), the old record,
+// then a SHA-256 of all that, so a damaged journal is never mistaken for a record.
+const QByteArray JournalMark("JRN1");
+constexpr qsizetype JournalHeader = 12;
+constexpr qsizetype JournalHash = 32;
+
+QByteArray journalBytes(int recordSize, int position, const QByteArray& old)
+{
+    QByteArray bytes = JournalMark;
+    bytes.resize(JournalHeader);
+    qToLittleEndian<quint32>(quint32(recordSize), bytes.data() + 4);
+    qToLittleEndian<quint32>(quint32(position), bytes.data() + 8);
+    bytes += old;
+    return bytes + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+// The position the journal names, with its record; 0 when it holds no whole record of this archive.
+int journalPosition(const QByteArray& bytes, int recordSize, QByteArray* old)
+{
+    if (bytes.size() != JournalHeader + recordSize + JournalHash || !bytes.startsWith(JournalMark)) return 0;
+    const QByteArrayView body = QByteArrayView(bytes).first(JournalHeader + recordSize);
+    if (QCryptographicHash::hash(body, QCryptographicHash::Sha256) != bytes.right(JournalHash)) return 0;
+    if (qFromLittleEndian<quint32>(bytes.constData() + 4) != quint32(recordSize)) return 0;
+    const quint32 position = qFromLittleEndian<quint32>(bytes.constData() + 8);
+    if (position < 1 || position > quint32(INT_MAX)) return 0;
+    *old = bytes.mid(JournalHeader, recordSize);
+    return int(position);
+}
 } // namespace
+
+QString ArchiveFile::journalPath(const QString& archivePath)
+{
+    return archivePath + QStringLiteral(".jrn");
+}
 
 ArchiveFile::ArchiveFile(const QString& path, int recordSize) : file(path), recordSize(recordSize)
 {
@@ -17,6 +57,41 @@ ArchiveFile::ArchiveFile(const QString& path, int recordSize) : file(path), reco
     // Unbuffered: a record goes to the system in one write, and nothing waits in a buffer at close.
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         throw ArchiveError(failure(QStringLiteral("Impossibile aprire l'archivio"), file));
+    replayJournal();
+}
+
+// A journal left by an overwrite that did not end puts its old record back; a journal that is
+// damaged was never followed by a write, so it is only removed. While a journal cannot be put
+// back or removed the archive does not open: a later correction would be undone by it.
+void ArchiveFile::replayJournal()
+{
+    const QString path = journalPath(file.fileName());
+    QFile journal(path);
+    if (!journal.exists()) return;
+    const QString message = QStringLiteral("Impossibile ripristinare l'archivio %1").arg(QDir::toNativeSeparators(file.fileName()));
+    if (!journal.open(QIODevice::ReadOnly)) throw ArchiveError(message + QStringLiteral(": ") + journal.errorString());
+    const QByteArray bytes = journal.read(JournalHeader + recordSize + JournalHash + 1);
+    journal.close();
+    QByteArray old;
+    const int position = journalPosition(bytes, recordSize, &old);
+    if (position > 0 && position <= count() && !putBack(qint64(position - 1) * recordSize, old))
+        throw ArchiveError(message + QStringLiteral(": ") + file.errorString());
+    if (!journal.remove()) throw ArchiveError(message + QStringLiteral(": ") + journal.errorString());
+    SafeWrite::syncToDisk(path);
+}
+
+bool ArchiveFile::syncData()
+{
+    return ::fsync(file.handle()) == 0;
+}
+
+// Writes the old record back and checks it is there: a write cut short (a size limit) may have
+// changed only the bytes it reached, which are then restored whatever the count reports.
+bool ArchiveFile::putBack(qint64 at, const QByteArray& old)
+{
+    if (file.seek(at)) file.write(old);
+    QByteArray now(old.size(), Qt::Uninitialized);
+    return syncData() && file.seek(at) && file.read(now.data(), now.size()) == now.size() && now == old;
 }
 
 ArchiveFile::~ArchiveFile()
@@ -46,8 +121,34 @@ void ArchiveFile::overwriteAt(int position, const QByteArray& record)
     // Writing past the last record would leave a gap of zero-filled records behind.
     if (position < 1 || position > count())
         throw ArchiveError(QStringLiteral("Scheda %1 inesistente nell'archivio %2").arg(position).arg(file.fileName()));
-    if (!file.seek(qint64(position - 1) * recordSize) || file.write(record) != recordSize || !file.flush())
-        throw ArchiveError(failure(QStringLiteral("Impossibile scrivere nell'archivio"), file));
+    const qint64 at = qint64(position - 1) * recordSize;
+    const QByteArray old = readAt(position);
+    const QString journal = journalPath(file.fileName());
+    bool journaled = true;
+    try {
+        SafeWrite::file(journal, journalBytes(recordSize, position, old));
+    } catch (const ArchiveError&) {
+        // A folder where only the archive itself may be written cannot hold the journal: the
+        // correction goes ahead, and a failed write is still put back at once.
+        if (QFileInfo(QFileInfo(file.fileName()).absolutePath()).isWritable()) throw;
+        journaled = false;
+    }
+    if (!file.seek(at) || file.write(record) != recordSize || !syncData()) {
+        const QString message = failure(QStringLiteral("Impossibile scrivere nell'archivio"), file);
+        // Put back now; if that fails too, the journal puts it back at the next opening.
+        if (putBack(at, old) && journaled) QFile::remove(journal);
+        throw ArchiveError(message);
+    }
+    if (journaled) {
+        if (!QFile::remove(journal)) {
+            // The journal would undo this correction at the next opening: it fails now instead.
+            const QString message = QStringLiteral("Impossibile scrivere nell'archivio %1: %2")
+                                        .arg(QDir::toNativeSeparators(file.fileName()), QStringLiteral("registro non rimosso"));
+            putBack(at, old);
+            throw ArchiveError(message);
+        }
+        SafeWrite::syncToDisk(journal);
+    }
 }
 
 int ArchiveFile::append(const QByteArray& record)
@@ -56,7 +157,7 @@ int ArchiveFile::append(const QByteArray& record)
         throw ArchiveError(QStringLiteral("Scheda di %1 byte invece di %2").arg(record.size()).arg(recordSize));
     const int records = count();
     const qint64 end = qint64(records) * recordSize;   // over a trailing fragment, if any
-    if (!file.seek(end) || file.write(record) != recordSize || !file.flush()) {
+    if (!file.seek(end) || file.write(record) != recordSize || !syncData()) {
         const QString message = failure(QStringLiteral("Impossibile scrivere nell'archivio"), file);
         // Never leave a part of a record behind: the archive keeps whole records only.
         file.resize(end);

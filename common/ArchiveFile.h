@@ -2,6 +2,9 @@
 // A headerless archive of fixed-size records. One object is one open-act-close cycle:
 // the constructor opens (creating a missing file empty, never truncating), the destructor closes.
 // Every failure throws ArchiveError.
+// An overwrite leaves the old record or the new one, whatever stops it: the record being replaced
+// is first kept in a side journal (the archive's name + ".jrn"), which a failed write puts back at
+// once and a crash leaves behind for the next opening of that archive to put back.
 #include "common/ArchiveError.h"
 #include <QByteArray>
 #include <QFile>
@@ -23,7 +26,13 @@ public:
     void scan(const std::function<bool(int position, const char* record)>& each);
     void close();                                        // checked; the destructor closes silently
 
+    static QString journalPath(const QString& archivePath);
+
 private:
+    void replayJournal();
+    bool putBack(qint64 at, const QByteArray& old);
+    bool syncData();
+
     QFile file;
     int recordSize;
 };

@@ -4,6 +4,10 @@
 #include "support/TestRegistry.h"
 #include "common/ArchiveFile.h"
 #include "FileSizeLimit.h"
+#include "ReadOnlyFolder.h"
+
+#include <QCryptographicHash>
+#include <QtEndian>
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,6 +19,18 @@ constexpr int S = 2982;
 QByteArray recordOf(char fill, int size = S)
 {
     return QByteArray(size, fill);
+}
+
+// A journal as an overwrite leaves it: "JRN1", record size and position (little-endian), the
+// old record, a SHA-256 of the rest.
+QByteArray journalOf(int position, const QByteArray& old, int size = S)
+{
+    QByteArray bytes("JRN1");
+    bytes.resize(12);
+    qToLittleEndian<quint32>(quint32(size), bytes.data() + 4);
+    qToLittleEndian<quint32>(quint32(position), bytes.data() + 8);
+    bytes += old;
+    return bytes + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 } // namespace
 
@@ -159,6 +175,89 @@ private slots:
         }
         QVERIFY(failed);
         QCOMPARE(env->readFile("full.ric"), recordOf('a') + recordOf('b'));
+    }
+
+    // A correction that the disk stops part-way (here a file-size limit inside the record) leaves
+    // the old record, no journal, and nothing for the next opening to put back.
+    void correctionStoppedPartWayKeepsTheOldRecord_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::newRow("last record") << 3;
+        QTest::newRow("middle record") << 2;
+    }
+    void correctionStoppedPartWayKeepsTheOldRecord()
+    {
+        QFETCH(int, position);
+        const QByteArray before = recordOf('a') + recordOf('b') + recordOf('c');
+        env->writeFile("2026.ric", before);
+        bool failed = false;
+        try {
+            ArchiveFile archive(env->path("2026.ric"), S);
+            const FileSizeLimit limit(rlim_t(position - 1) * S + S / 2);
+            archive.overwriteAt(position, recordOf('n'));
+        } catch (const ArchiveError&) {
+            failed = true;
+        }
+        QVERIFY(failed);
+        QCOMPARE(env->readFile("2026.ric"), before);
+        QCOMPARE(QDir(env->folder()).entryList(QDir::Files), QStringList{"2026.ric"});
+        ArchiveFile archive(env->path("2026.ric"), S);
+        QCOMPARE(archive.readAt(position), recordOf(char('a' + position - 1)));
+        archive.overwriteAt(position, recordOf('n'));
+        QCOMPARE(archive.readAt(position), recordOf('n'));
+        QCOMPARE(QDir(env->folder()).entryList(QDir::Files), QStringList{"2026.ric"});
+    }
+
+    // A crash during a correction leaves a record made of two saves and the journal of the old
+    // one: the next opening, by any operation, puts the old record back. A journal that is not
+    // whole, names another record size or a record the archive no longer has, is only removed.
+    void journalLeftByACrashIsReplayedAtTheNextOpening_data()
+    {
+        const QByteArray torn = recordOf('n').left(720) + recordOf('b').mid(720);
+        QTest::addColumn<QByteArray>("journal");
+        QTest::addColumn<QByteArray>("second");   // record 2 after the opening
+        QTest::newRow("whole journal") << journalOf(2, recordOf('b')) << recordOf('b');
+        QTest::newRow("cut journal") << journalOf(2, recordOf('b')).chopped(1) << torn;
+        QByteArray damaged = journalOf(2, recordOf('b'));
+        damaged[100] = 'x';
+        QTest::newRow("damaged journal") << damaged << torn;
+        QTest::newRow("other record size") << journalOf(2, recordOf('b', 2000), 2000) << torn;
+        QTest::newRow("record beyond the end") << journalOf(4, recordOf('b')) << torn;
+        QTest::newRow("empty journal") << QByteArray() << torn;
+    }
+    void journalLeftByACrashIsReplayedAtTheNextOpening()
+    {
+        QFETCH(QByteArray, journal);
+        QFETCH(QByteArray, second);
+        const QByteArray torn = recordOf('n').left(720) + recordOf('b').mid(720);
+        env->writeFile("2026.ric", recordOf('a') + torn + recordOf('c'));
+        env->writeFile("2026.ric.jrn", journal);
+        {
+            ArchiveFile archive(env->path("2026.ric"), S);
+            QCOMPARE(archive.count(), 3);
+            archive.close();
+        }
+        QCOMPARE(env->readFile("2026.ric"), recordOf('a') + second + recordOf('c'));
+        QCOMPARE(QDir(env->folder()).entryList(QDir::Files), QStringList{"2026.ric"});
+    }
+
+    // A folder where only the archive may be written cannot hold the journal: corrections go on.
+    void correctionInAReadOnlyFolder()
+    {
+        env->writeFile("2026.ric", recordOf('a') + recordOf('b'));
+        const QString path = env->path("2026.ric");
+        const int result = ReadOnlyFolder::run(env->folder(), {path}, [&] {
+            try {
+                ArchiveFile archive(path, S);
+                archive.overwriteAt(2, recordOf('n'));
+                archive.close();
+            } catch (const ArchiveError&) {
+                return 1;
+            }
+            return 0;
+        });
+        QCOMPARE(result, 0);
+        QCOMPARE(env->readFile("2026.ric"), recordOf('a') + recordOf('n'));
     }
 };
 
