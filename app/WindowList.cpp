@@ -37,6 +37,11 @@
 #include "common/ArchiveError.h"
 #include "common/Text.h"
 
+// The files whose temporary copies are cleared at start.
+#include "platform/ProgramFolder.h"
+#include "receipts/Settings.h"
+#include "shell/PasswordFile.h"
+
 #include <QWidget>
 
 // One row per window class: the class and its global instance.
@@ -135,6 +140,9 @@ void destroyWindows()
 
 QWidget* startUp()
 {
+    // What a crash during a whole-file write can leave beside our own files.
+    removeTemporaryLeftovers({Settings::FileName, PasswordFile::fileName, QStringLiteral("Logo.bmp"),
+                              QStringLiteral("Ricevuta.pdf"), QStringLiteral("Guida.pdf"), QStringLiteral("*.jrn")});
     const QList<QWidget*> windows = createWindows();
     QWidget* main = windows.first();
     main->show();

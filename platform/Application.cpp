@@ -4,9 +4,13 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <csignal>
+
 QuorvaniApplication::QuorvaniApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setQuitOnLastWindowClosed(false);
+    // A file-size limit then fails the write, which its writer reports, instead of ending the run.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The program speaks Italian: Qt's own buttons and dialogs (Sì/No, Annulla, the print
     // dialog and preview) too, whatever the user's language.
     auto* translator = new QTranslator(this);
