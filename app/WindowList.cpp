@@ -142,7 +142,8 @@ QWidget* startUp()
 {
     // What a crash during a whole-file write can leave beside our own files.
     removeTemporaryLeftovers({Settings::FileName, PasswordFile::fileName, QStringLiteral("Logo.bmp"),
-                              QStringLiteral("Ricevuta.pdf"), QStringLiteral("Guida.pdf"), QStringLiteral("*.jrn")});
+                              QStringLiteral("Ricevuta.pdf"), QStringLiteral("Guida.pdf"), QStringLiteral("*.xls"),
+                              QStringLiteral("*.jrn")});
     const QList<QWidget*> windows = createWindows();
     QWidget* main = windows.first();
     main->show();
