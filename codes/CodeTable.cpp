@@ -4,6 +4,7 @@
 #include "common/ResultsPanel.h"
 #include "common/Text.h"
 #include "platform/Application.h"
+#include "platform/Dialogs.h"
 #include "platform/Fields.h"
 #include "platform/Look.h"
 
@@ -167,4 +168,10 @@ QStringList CodeTableExplanations()
             QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di nuovo "
                            "clic su Trova."),
             QStringLiteral("Per importare una voce dall'elenco, selezionarla con un doppio clic.")};
+}
+
+void ShowCodeTable(CodeTableDialog* table, const QString& tag)
+{
+    table->lblMemory->setText(tag);
+    MostraDialogo(table);
 }

@@ -1,11 +1,13 @@
 #pragma once
 // What the code-table tests share: a test environment, the registry the tables write into,
 // and a user's double click on a list row.
+#include "platform/report/Report.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include "common/ResultList.h"
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 #include <memory>
@@ -58,4 +60,21 @@ inline void doubleClickRow(ResultView* list, int row)
     }
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     QCoreApplication::processEvents();
+}
+
+// Presses a table's "Stampa" with the report's output captured: the title and the lines printed.
+struct PrintedList {
+    QString title;
+    QStringList lines;
+};
+inline PrintedList printList(QPushButton* btnStampa)
+{
+    PrintedList printed;
+    Report::ScopedOutputHandler capture([&](Report::Output, const Report& report) {
+        printed.title = report.object("txtTitolo").text;
+        printed.lines = report.object("txtRiepilogo").lines;
+        return true;
+    });
+    btnStampa->click();
+    return printed;
 }
