@@ -1,6 +1,7 @@
 #include "codes/CodeTable.h"
 #include "codes/CodeTableTexts.h"
 #include "common/ResultList.h"
+#include "guests/frmClienti.h"
 #include "common/ResultsPanel.h"
 #include "common/Text.h"
 #include "platform/Application.h"
@@ -8,7 +9,6 @@
 #include "platform/Fields.h"
 #include "platform/Look.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QHash>
@@ -34,9 +34,7 @@ QStringList CodeTableRows(const QString& resource)
 
 QWidget* CodeTableTarget()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("frmClienti")) return w;
-    return nullptr;
+    return frmClienti;
 }
 
 CodeTableDialog::CodeTableDialog(const Setup& setup, QWidget* parent) : FixedDialog(parent), picks(setup.picks)
