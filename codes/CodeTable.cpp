@@ -1,13 +1,14 @@
 #include "codes/CodeTable.h"
 #include "codes/CodeTableTexts.h"
 #include "common/ResultList.h"
+#include "guests/frmClienti.h"
 #include "common/ResultsPanel.h"
 #include "common/Text.h"
 #include "platform/Application.h"
+#include "platform/Dialogs.h"
 #include "platform/Fields.h"
 #include "platform/Look.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QHash>
@@ -33,9 +34,7 @@ QStringList CodeTableRows(const QString& resource)
 
 QWidget* CodeTableTarget()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("frmClienti")) return w;
-    return nullptr;
+    return frmClienti;
 }
 
 CodeTableDialog::CodeTableDialog(const Setup& setup, QWidget* parent) : FixedDialog(parent), picks(setup.picks)
@@ -167,4 +166,10 @@ QStringList CodeTableExplanations()
             QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di nuovo "
                            "clic su Trova."),
             QStringLiteral("Per importare una voce dall'elenco, selezionarla con un doppio clic.")};
+}
+
+void ShowCodeTable(CodeTableDialog* table, const QString& tag)
+{
+    table->lblMemory->setText(tag);
+    MostraDialogo(table);
 }

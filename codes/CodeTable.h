@@ -97,3 +97,7 @@ private:
     int codeLength;
     int nameLength;
 };
+
+// Opens a table for the caller `tag` as the registry's pickers do: the tag in lblMemory, then
+// shown modally and destroyed.
+void ShowCodeTable(CodeTableDialog* table, const QString& tag);

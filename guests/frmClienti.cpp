@@ -1,6 +1,11 @@
 #include "guests/frmClienti.h"
 #include "codes/OpenCheck.h"
+#include "codes/frmCodici_Comuni.h"
+#include "codes/frmCodici_Documenti.h"
+#include "codes/frmCodici_Stati.h"
+#include "codes/frmCodici_Tipo.h"
 #include "common/ArchiveError.h"
+#include "common/CallerTags.h"
 #include "common/LineSum.h"
 #include "common/Numbers.h"
 #include "common/RecordNavigator.h"
@@ -660,6 +665,21 @@ void TfrmClienti::attachBehaviours()
     connect(btnIban, &PictureButton::clicked, this, &TfrmClienti::btnIbanClick);
     connect(btnCarta, &PictureButton::clicked, this, &TfrmClienti::btnCartaClick);
     connect(icoSegnala, &PictureButton::clicked, this, &TfrmClienti::icoSegnalaClick);
+    // The code tables write their pick straight into this window's controls, chosen by the tag.
+    connect(impTipo, &PictureButton::clicked, this,
+            [this] { ShowCodeTable(new TfrmCodici_Tipo(this), CallerTag::ClientiTipo); });
+    connect(impTipoDoc, &PictureButton::clicked, this,
+            [this] { ShowCodeTable(new TfrmCodici_Documenti(this), CallerTag::ClientiTipoDoc); });
+    connect(impStatoNasc, &PictureButton::clicked, this,
+            [this] { ShowCodeTable(new TfrmCodici_Stati(this), CallerTag::ClientiStatoNasc); });
+    connect(impCittadinanza, &PictureButton::clicked, this,
+            [this] { ShowCodeTable(new TfrmCodici_Stati(this), CallerTag::ClientiCittadinanza); });
+    connect(impStatoLuogoRil, &PictureButton::clicked, this,
+            [this] { ShowCodeTable(new TfrmCodici_Stati(this), CallerTag::ClientiLuogoRil); });
+    connect(impComuneNasc, &PictureButton::clicked, this,
+            [this] { ShowCodeTable(new TfrmCodici_Comuni(this), CallerTag::ClientiComuneNasc); });
+    connect(impComuneLuogoRil, &PictureButton::clicked, this,
+            [this] { ShowCodeTable(new TfrmCodici_Comuni(this), CallerTag::ClientiLuogoRil); });
 
     // Status-line hints.
     const QString oneButton = QStringLiteral("Servirsi del pulsante a lato per compilare il campo.");

@@ -1,11 +1,16 @@
 #pragma once
 // What the code-table tests share: a test environment, the registry the tables write into,
 // and a user's double click on a list row.
+#include "guests/frmClienti.h"
+#include "platform/Fields.h"
+#include "platform/report/Report.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include "common/ResultList.h"
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 #include <memory>
@@ -13,26 +18,34 @@
 // Registry controls written by a pick, with their texts.
 using Writes = QMap<QString, QString>;
 
-// The registry's code and name controls the tables write into, each with a known text to see
-// what a pick changes.
+// The guest registry the tables write into, with its code and name controls set to a known
+// text, to see what a pick changes.
 struct RegistryControls {
     static QStringList names()
     {
-        return {"txtCodTipo",         "txtTipo",         "txtCodTipoDoc",    "txtTipoDoc",    "txtCodStatoNasc",
-                "txtStatoNasc",       "txtCodCittadinanza", "txtCittadinanza", "txtCodLuogoRil", "txtLuogoRil",
-                "txtCodComuneNasc",   "txtComuneNasc",   "txtProvNasc"};
+        return {"txtCodTipo",       "txtTipo",         "txtCodTipoDoc",      "txtTipoDoc",      "txtCodStatoNasc",
+                "txtStatoNasc",     "txtCodCittadinanza", "txtCittadinanza", "txtCodLuogoRil",  "txtLuogoRil",
+                "txtCodComuneNasc", "txtComuneNasc",   "txtProvNasc"};
     }
 
-    RegistryControls() : window(std::make_unique<QWidget>())
+    RegistryControls() : window(std::make_unique<TfrmClienti>())
     {
-        window->setObjectName("frmClienti");
-        for (const QString& name : names()) {
-            auto* edit = new QLineEdit(QStringLiteral("prima"), window.get());
-            edit->setObjectName(name);
-        }
+        frmClienti = window.get();
+        mark();
     }
+    // The registry clears itself when shown: mark its controls again after showing it.
+    void mark()
+    {
+        for (const QString& name : names()) Fields::setText(control(name), QStringLiteral("prima"));
+    }
+    ~RegistryControls() { frmClienti = nullptr; }
 
-    QString text(const QString& name) const { return window->findChild<QLineEdit*>(name)->text(); }
+    QWidget* control(const QString& name) const { return window->findChild<QWidget*>(name); }
+    QString text(const QString& name) const
+    {
+        if (auto* label = qobject_cast<QLabel*>(control(name))) return label->text();
+        return Fields::text(control(name));
+    }
     // Every control whose text is no longer the one it started with, with its text.
     Writes changed() const
     {
@@ -42,7 +55,7 @@ struct RegistryControls {
         return out;
     }
 
-    std::unique_ptr<QWidget> window;
+    std::unique_ptr<TfrmClienti> window;
 };
 
 // Double-clicks the row as a user does (a row < 0: below the last row, where no row is hit) and
@@ -58,4 +71,21 @@ inline void doubleClickRow(ResultView* list, int row)
     }
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     QCoreApplication::processEvents();
+}
+
+// Presses a table's "Stampa" with the report's output captured: the title and the lines printed.
+struct PrintedList {
+    QString title;
+    QStringList lines;
+};
+inline PrintedList printList(QPushButton* btnStampa)
+{
+    PrintedList printed;
+    Report::ScopedOutputHandler capture([&](Report::Output, const Report& report) {
+        printed.title = report.object("txtTitolo").text;
+        printed.lines = report.object("txtRiepilogo").lines;
+        return true;
+    });
+    btnStampa->click();
+    return printed;
 }

@@ -222,17 +222,10 @@ private slots:
     {
         TestEnvironment env;
         TfrmCodici_Documenti table;
-        QString title;
-        QStringList printed;
-        Report::ScopedOutputHandler capture([&](Report::Output, const Report& report) {
-            title = report.object("txtTitolo").text;
-            printed = report.object("txtRiepilogo").lines;
-            return true;
-        });
-        table.btnStampa->click();
-        QCOMPARE(title, QStringLiteral("Tabella Codici per Tipo di documento"));
-        QCOMPARE(printed, CodeTableRows(":/codes/data/documenti.txt"));
-        QCOMPARE(printed.at(9), QStringLiteral("CERID  -  CERTIFICATO D'IDENTITA'    "));
+        const PrintedList printed = printList(table.btnStampa);
+        QCOMPARE(printed.title, QStringLiteral("Tabella Codici per Tipo di documento"));
+        QCOMPARE(printed.lines, CodeTableRows(":/codes/data/documenti.txt"));
+        QCOMPARE(printed.lines.at(9), QStringLiteral("CERID  -  CERTIFICATO D'IDENTITA'    "));
     }
 };
 QUORVANI_TEST(CodeTableTest)

@@ -252,16 +252,9 @@ private slots:
     {
         TestEnvironment env;
         auto table = listOf("RG");
-        QString title;
-        QStringList printed;
-        Report::ScopedOutputHandler capture([&](Report::Output, const Report& report) {
-            title = report.object("txtTitolo").text;
-            printed = report.object("txtRiepilogo").lines;
-            return true;
-        });
-        table->btnStampa->click();
-        QCOMPARE(title, QStringLiteral("Tabella Codici per Comuni d'Italia"));
-        QCOMPARE(printed, MunicipalityLists().value("RG"));
+        const PrintedList printed = printList(table->btnStampa);
+        QCOMPARE(printed.title, QStringLiteral("Tabella Codici per Comuni d'Italia"));
+        QCOMPARE(printed.lines, MunicipalityLists().value("RG"));
     }
 
     void closeHidesTheWaitingText()
