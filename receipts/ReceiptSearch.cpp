@@ -9,15 +9,7 @@ namespace {
 
 const LineFormat& receiptLineFormat()
 {
-    static const LineFormat format(TSchedaRicevuta::layout(), {
-        {QStringLiteral("Ric. n. "), QStringLiteral("NumRic"), 16},
-        {QStringLiteral("  Data: "), QStringLiteral("Data"), 10},
-        {QStringLiteral("  "), QStringLiteral("Cliente"), 32},
-        {QStringLiteral("  C.F. "), QStringLiteral("CodFiscCliente"), 16},
-        {QStringLiteral("  Da: "), QStringLiteral("Arrivo"), 10},
-        {QStringLiteral("  A: "), QStringLiteral("Partenza"), 10},
-        {QStringLiteral("  Totale: € "), QStringLiteral("TotCorrispettivi"), 0},
-    });
+    static const LineFormat format(TSchedaRicevuta::layout(), ReceiptLineColumns(QStringLiteral("  Totale: € ")));
     return format;
 }
 
@@ -29,6 +21,19 @@ struct Resolved {
 };
 
 } // namespace
+
+QList<ListColumn> ReceiptLineColumns(const QString& totalLabel)
+{
+    return {
+        {QStringLiteral("Ric. n. "), QStringLiteral("NumRic"), 16},
+        {QStringLiteral("  Data: "), QStringLiteral("Data"), 10},
+        {QStringLiteral("  "), QStringLiteral("Cliente"), 32},
+        {QStringLiteral("  C.F. "), QStringLiteral("CodFiscCliente"), 16},
+        {QStringLiteral("  Da: "), QStringLiteral("Arrivo"), 10},
+        {QStringLiteral("  A: "), QStringLiteral("Partenza"), 10},
+        {totalLabel, QStringLiteral("TotCorrispettivi"), 0},
+    };
+}
 
 QString ReceiptLine(const char* record)
 {

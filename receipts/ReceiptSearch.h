@@ -9,6 +9,8 @@
 // "Ric. n. <NumRic 16>  Data: <Data 10>  <Cliente 32>  C.F. <CodFiscCliente 16>  Da: <Arrivo 10>
 //   A: <Partenza 10>  Totale: € <TotCorrispettivi>"
 QString ReceiptLine(const char* record);
+// The same columns, the last one's label given: the summaries end theirs differently.
+QList<ListColumn> ReceiptLineColumns(const QString& totalLabel);
 
 // A criterion: the record field it is compared with and the text as typed.
 struct ReceiptCriterion {

@@ -3,21 +3,14 @@
 #include "common/FieldCoding.h"
 #include "common/Numbers.h"
 #include "common/Text.h"
+#include "receipts/ReceiptSearch.h"
 #include "receipts/SchedaRicevuta.h"
 
 namespace {
 
 const LineFormat& summaryLineFormat()
 {
-    static const LineFormat format(TSchedaRicevuta::layout(), {
-        {QStringLiteral("Ric. n. "), QStringLiteral("NumRic"), 16},
-        {QStringLiteral("  Data: "), QStringLiteral("Data"), 10},
-        {QStringLiteral("  "), QStringLiteral("Cliente"), 32},
-        {QStringLiteral("  C.F. "), QStringLiteral("CodFiscCliente"), 16},
-        {QStringLiteral("  Da: "), QStringLiteral("Arrivo"), 10},
-        {QStringLiteral("  A: "), QStringLiteral("Partenza"), 10},
-        {QStringLiteral("  Tot. corr. € "), QStringLiteral("TotCorrispettivi"), 0},
-    });
+    static const LineFormat format(TSchedaRicevuta::layout(), ReceiptLineColumns(QStringLiteral("  Tot. corr. € ")));
     return format;
 }
 
