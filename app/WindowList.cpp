@@ -13,7 +13,9 @@
 #include "guests/frmCartella.h"
 #include "guests/frmClienti.h"
 #include "pricelist/frmGiacenza.h"
+#include "pricelist/frmExpServizi.h"
 #include "pricelist/frmServizi.h"
+#include "pricelist/frmStampaServizi.h"
 #include "receipts/frmLogo.h"
 #include "receipts/frmMenuRicevute.h"
 #include "receipts/frmNumerazione.h"
@@ -76,7 +78,7 @@ const QList<WindowClass>& windowClasses()
         // WINDOW(TfrmExpClienti, frmExpClienti),             // 17
         // WINDOW(TfrmExpConto, frmExpConto),                 // 18
         WINDOW(TfrmExpRicevute, frmExpRicevute),              // 19
-        // WINDOW(TfrmExpServizi, frmExpServizi),             // 20
+        WINDOW(TfrmExpServizi, frmExpServizi),                // 20
         WINDOW(TfrmGiacenza, frmGiacenza),                    // 21
         WINDOW(TfrmIban, frmIban),                            // 22
         WINDOW(TfrmLogo, frmLogo),                            // 23
@@ -94,7 +96,7 @@ const QList<WindowClass>& windowClasses()
         // WINDOW(TfrmStampaClienti, frmStampaClienti),       // 35
         // WINDOW(TfrmStampaConto, frmStampaConto),           // 36
         WINDOW(TfrmStampaRicevuta, frmStampaRicevuta),        // 37
-        // WINDOW(TfrmStampaServizi, frmStampaServizi),       // 38
+        WINDOW(TfrmStampaServizi, frmStampaServizi),          // 38
         // WINDOW(TfrmStatistiche, frmStatistiche),           // 39
         // WINDOW(TfrmTrovaClienti, frmTrovaClienti),         // 40
         WINDOW(TfrmTrovaRicevute, frmTrovaRicevute),          // 41

@@ -14,7 +14,9 @@
 #include "platform/PictureButton.h"
 #include "pricelist/SchedaServizio.h"
 #include "pricelist/Stock.h"
+#include "pricelist/frmExpServizi.h"
 #include "pricelist/frmGiacenza.h"
+#include "pricelist/frmStampaServizi.h"
 #include "shell/HelpTopics.h"
 #include "shell/frmAvvio.h"
 #include "shell/frmGuida.h"
@@ -525,8 +527,15 @@ void TfrmServizi::showCard(int position)
 // Commands whose windows come later.
 void TfrmServizi::cmdTrovaClick() {}
 void TfrmServizi::cmdSottoscortaClick() {}
-void TfrmServizi::cmdStampaClick() {}
-void TfrmServizi::cmdEsportaClick() {}
+void TfrmServizi::cmdStampaClick()
+{
+    MostraDialogo(new TfrmStampaServizi(this));
+}
+
+void TfrmServizi::cmdEsportaClick()
+{
+    MostraDialogo(new TfrmExpServizi(this));
+}
 void TfrmServizi::cmdFileClick() {}
 
 void TfrmServizi::cmdGuidaClick()

@@ -1,7 +1,7 @@
 // The print and preview dialogs of the receipt on screen, opened from the receipt editor as a
 // user does, with the print dialog and the preview window captured.
 #include "ReceiptOnScreen.h"
-#include "ReportCapture.h"
+#include "support/ReportCapture.h"
 #include "platform/report/ReportMarkup.h"
 #include "reporting/frmAnteprimaRicevuta.h"
 #include "reporting/frmStampaRicevuta.h"

@@ -1,6 +1,6 @@
 // The report layer's layout: units, fixed objects, bands flowing and splitting over sheets,
 // the [DATE] macro, and the simple tags with escaped user text.
-#include "ReportCapture.h"
+#include "support/ReportCapture.h"
 #include "platform/report/ReportFonts.h"
 #include "platform/report/ReportMarkup.h"
 #include "support/TestEnvironment.h"

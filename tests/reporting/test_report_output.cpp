@@ -1,7 +1,7 @@
 // The report layer's outputs: PDF written whole or not at all and read back with Poppler, the
 // printer path, the print and preview seam, and the painted page itself.
 #include "../common/FileSizeLimit.h"
-#include "ReportCapture.h"
+#include "support/ReportCapture.h"
 #include "platform/report/ReportMarkup.h"
 #include "support/TestEnvironment.h"
 #include "support/TestRegistry.h"

@@ -1,4 +1,4 @@
-#include "ReportCapture.h"
+#include "support/ReportCapture.h"
 
 #include <QPainter>
 
