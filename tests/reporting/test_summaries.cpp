@@ -1,7 +1,7 @@
 // The monthly, quarterly and yearly summaries, opened from the receipt editor as a user does, on
 // a small hand-made 2024 archive.
 #include "receipts/EditorFixture.h"
-#include "ReportCapture.h"
+#include "support/ReportCapture.h"
 #include "common/ResultList.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureButton.h"
