@@ -1,5 +1,6 @@
 #include "shell/Installation.h"
 #include "common/ArchiveError.h"
+#include "common/SafeWrite.h"
 #include "shell/Artwork.h"
 #include "shell/Maker.h"
 #include "shell/PasswordFile.h"
@@ -8,7 +9,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QBuffer>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -61,10 +62,12 @@ QString manualHtml(const QList<HelpTopic>& topics)
 
 void writeManual(const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) throw ArchiveError(QStringLiteral("Impossibile scrivere ") + path);
+    // Made whole in memory, then one checked write through the safe writer.
+    QByteArray bytes;
     {
-        QPdfWriter pdf(&file);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
         pdf.setTitle(QStringLiteral("Guida all'utilizzo di Quorvani"));
@@ -77,7 +80,7 @@ void writeManual(const QString& path)
         document.setHtml(manualHtml(manualTopics()));
         document.print(&pdf);
     }
-    if (!file.commit()) throw ArchiveError(QStringLiteral("Impossibile scrivere ") + path);
+    SafeWrite::file(path, bytes);
 }
 
 } // namespace Installation

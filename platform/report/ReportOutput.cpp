@@ -1,6 +1,8 @@
 // The three outputs of a prepared report: the print dialog and printer, the preview window, PDF.
 #include "platform/report/Report.h"
+#include "common/SafeWrite.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QPainter>
 #include <QPageSize>
@@ -8,7 +10,6 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSaveFile>
 
 namespace {
 
@@ -94,17 +95,22 @@ void Report::exportPdf(const QString& path, const QString& title, const QString&
 {
     ensurePrepared();
     const QString failure = QStringLiteral("Impossibile scrivere il file \"%1\".").arg(QDir::toNativeSeparators(path));
-    // The file replaces the previous one only once it is whole.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly)) throw ReportError(failure);
+    // Made whole in memory, then one checked write: a disk that fills up near the end must not
+    // leave a cut PDF in place of the previous one.
+    QByteArray bytes;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setTitle(title);
         writer.setCreator(creator);
         writer.setResolution(1200);
         QPainter painter;
         paintPages(*this, writer, painter);
     }
-    if (file.error() != QFileDevice::NoError || !file.commit()) throw ReportError(failure);
+    try {
+        SafeWrite::file(path, bytes);
+    } catch (const ArchiveError&) {
+        throw ReportError(failure);
+    }
 }

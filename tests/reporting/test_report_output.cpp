@@ -7,6 +7,7 @@
 #include "support/TestRegistry.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QPrinter>
 #include <QTest>
@@ -137,6 +138,28 @@ private slots:
         auto pdf = readPdf(path);
         QVERIFY(pdf);
         QCOMPARE(pdf->numPages(), 4);
+    }
+
+    // A disk that fills up in the last few bytes: the failure is reported and the old file stays.
+    void aPdfCutNearItsEndLeavesThePreviousFile()
+    {
+        Report report = listPrint(200);
+        const QString path = env.path(QStringLiteral("Riepilogo.pdf"));
+        report.exportPdf(path, QStringLiteral("Riepilogo"), QStringLiteral("Velcoria"));
+        const qint64 whole = QFileInfo(path).size();
+        QVERIFY(whole > 200);
+        const QByteArray previous = "%PDF-1.4 the last good file";
+        env.writeFile(QStringLiteral("Riepilogo.pdf"), previous);
+        const QStringList files = QDir(env.folder()).entryList(QDir::Files);
+        try {
+            FileSizeLimit limit(rlim_t(whole - 100));
+            report.exportPdf(path, QStringLiteral("Riepilogo"), QStringLiteral("Velcoria"));
+            QFAIL("the write did not fail");
+        } catch (const ReportError& e) {
+            QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("Impossibile scrivere il file \"%1\".").arg(QDir::toNativeSeparators(path)));
+        }
+        QCOMPARE(env.readFile(QStringLiteral("Riepilogo.pdf")), previous);
+        QCOMPARE(QDir(env.folder()).entryList(QDir::Files), files);
     }
 
     void aPdfIntoAMissingFolderFails()

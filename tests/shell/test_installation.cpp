@@ -1,8 +1,12 @@
 #include "shell/Installation.h"
+#include "../common/FileSizeLimit.h"
+#include "common/ArchiveError.h"
 #include "shell/PasswordFile.h"
 #include "support/TestEnvironment.h"
 #include "support/TestRegistry.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTest>
 #include <poppler-qt6.h>
 
@@ -26,6 +30,23 @@ private slots:
         env.writeFile(PasswordFile::fileName, users);
         QVERIFY(!Installation::providePasswordFile(env.path(PasswordFile::fileName)));
         QCOMPARE(env.readFile(PasswordFile::fileName), users);
+    }
+
+    void aManualCutNearItsEndLeavesThePreviousFile()
+    {
+        TestEnvironment env;
+        const QString path = env.path(QStringLiteral("Guida.pdf"));
+        Installation::writeManual(path);
+        const qint64 whole = QFileInfo(path).size();
+        const QByteArray previous = "%PDF-1.4 the last good manual";
+        env.writeFile(QStringLiteral("Guida.pdf"), previous);
+        const QStringList files = QDir(env.folder()).entryList(QDir::Files);
+        {
+            FileSizeLimit limit(rlim_t(whole - 100));
+            QVERIFY_THROWS_EXCEPTION(ArchiveError, Installation::writeManual(path));
+        }
+        QCOMPARE(env.readFile(QStringLiteral("Guida.pdf")), previous);
+        QCOMPARE(QDir(env.folder()).entryList(QDir::Files), files);   // no temporary file left behind
     }
 
     void manualHoldsEveryHelpTopic()
