@@ -67,7 +67,7 @@ IniFile::IniFile(const QString& path) : filePath(path)
             const QString name = Trim(line.mid(1, line.size() - 2));
             current = indexOfSection(name);
             if (current < 0) {
-                sections.append({name, {}});
+                appendSection(name, {});
                 current = sections.size() - 1;
             }
             continue;
@@ -81,9 +81,13 @@ IniFile::IniFile(const QString& path) : filePath(path)
 
 qsizetype IniFile::indexOfSection(const QString& name) const
 {
-    for (qsizetype i = 0; i < sections.size(); ++i)
-        if (SameTextAZ(sections[i].name, name)) return i;
-    return -1;
+    return sectionIndex.value(UpperAZ(name), -1);
+}
+
+void IniFile::appendSection(const QString& name, QList<QPair<QString, QString>> entries)
+{
+    sectionIndex.insert(UpperAZ(name), sections.size());
+    sections.append({name, std::move(entries)});
 }
 
 QString IniFile::readString(const QString& section, const QString& key) const
@@ -99,7 +103,7 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
 {
     const qsizetype index = indexOfSection(section);
     if (index < 0) {
-        sections.append({section, {{key, value}}});
+        appendSection(section, {{key, value}});
         return;
     }
     for (auto& entry : sections[index].entries) {

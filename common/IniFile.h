@@ -3,6 +3,7 @@
 // release() writes the whole file back in the encoding it was read with (UTF-8 with a
 // byte-order mark when missing or unmarked), LF line ends, through a safe write.
 // Read and write failures throw ArchiveError.
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -26,8 +27,12 @@ private:
         QList<QPair<QString, QString>> entries;
     };
     qsizetype indexOfSection(const QString& name) const;   // -1 when missing
+    void appendSection(const QString& name, QList<QPair<QString, QString>> entries);
 
     QString filePath;
     Encoding encoding = Encoding::Utf8;
     QList<Section> sections;
+    // Section names folded a-z to A-Z -> index in `sections`: a damaged file with many thousands
+    // of sections must still load in linear time.
+    QHash<QString, qsizetype> sectionIndex;
 };

@@ -124,6 +124,24 @@ private slots:
         QCOMPARE(ini.toBytes(), QByteArray("\xEF\xBB\xBF[A]\nk=1\nm=3\n\n[B]\nj=2\n\n"));
     }
 
+    // A damaged file of many sections: each is found again, and a repeat in another case still
+    // joins the first of its name.
+    void manySectionsAreEachFound()
+    {
+        QByteArray text;
+        const int count = 80000;
+        for (int i = 0; i < count; ++i) text += "[S" + QByteArray::number(i) + "]\nk=" + QByteArray::number(i) + "\n";
+        text += "[s79999]\nj=fine\n";
+        env->writeFile("x.ini", text);
+        IniFile ini(env->path("x.ini"));
+        for (const int i : {0, 1, 40000, count - 1}) QCOMPARE(ini.readString(QStringLiteral("S%1").arg(i), "k"), QString::number(i));
+        QCOMPARE(ini.readString("S79999", "j"), QString("fine"));
+        QCOMPARE(ini.readString("S80000", "k"), QString());
+        ini.writeString("s40000", "m", "nuovo");
+        QVERIFY(ini.toBytes().endsWith("[S79999]\nk=79999\nj=fine\n\n"));
+        QVERIFY(ini.toBytes().contains("[S40000]\nk=40000\nm=nuovo\n\n[S40001]"));
+    }
+
     void lineBreaksInAValueBecomeBlanks()
     {
         IniFile ini(env->path("x.ini"));
