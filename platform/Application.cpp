@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 #include "platform/Messages.h"
+#include "platform/OneLineFields.h"
 
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -21,6 +22,7 @@ QuorvaniApplication::QuorvaniApplication(int& argc, char** argv) : QApplication(
 bool QuorvaniApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
+        OneLineFields::watch(receiver, event);
         return QApplication::notify(receiver, event);
     } catch (const std::exception& failure) {
         ErrorReport::show(failure);

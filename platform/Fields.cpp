@@ -1,5 +1,6 @@
 #include "platform/Fields.h"
 #include "common/Text.h"
+#include "platform/OneLineFields.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -154,7 +155,7 @@ private:
         if (typingLimit < 0 || !edit || edit->isReadOnly()) return true;
         if (key->matches(QKeySequence::Paste)) {
             const qsizetype room = allowedLength() - keptLength();
-            const QString clip = QApplication::clipboard()->text();
+            const QString clip = OneLineFields::oneLine(QApplication::clipboard()->text());
             if (room > 0 && !clip.isEmpty()) edit->insert(clip.left(room));
             return false;
         }

@@ -467,6 +467,43 @@ private slots:
         QCOMPARE(w.txtNome->cursorPosition(), 4);
     }
 
+    void pastedLineBreaksAndTabsBecomeBlanks_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("caret");
+        QTest::newRow("CR LF") << "txtNome" << "Rossi\r\nMario" << "aRossi Mariob" << 12;
+        QTest::newRow("LF, CR, TAB") << "txtNome" << "1\n2\r3\t4" << "a1 2 3 4b" << 8;
+        QTest::newRow("two line ends") << "txtNome" << "x\r\n\r\ny" << "ax  yb" << 5;
+        QTest::newRow("limited field") << "txtGiorni" << "1\r\n2345" << "a1 23b" << 5;
+        QTest::newRow("editable combo") << "txtProv" << "M\tI" << "aM Ib" << 4;
+    }
+    void pastedLineBreaksAndTabsBecomeBlanks()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, pasted);
+        QFETCH(QString, text);
+        QFETCH(int, caret);
+        SmallWindow w;
+        Fields::setTypingLimit(w.txtGiorni, 6);
+        QWidget* widget = w.window.findChild<QWidget*>(field);
+        QLineEdit* edit = qobject_cast<QLineEdit*>(widget);
+        if (!edit) edit = w.txtProv->lineEdit();
+        w.focus(widget);
+        QTest::keyClicks(edit, QStringLiteral("ab"));
+        edit->setCursorPosition(1);
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text(), text);
+        QCOMPARE(edit->cursorPosition(), caret);
+        // The context menu's paste and a drop insert the same way.
+        edit->setText(QStringLiteral("ab"));
+        edit->setCursorPosition(1);
+        edit->insert(pasted);
+        QCOMPARE(edit->text(), text);
+    }
+
     void oneBehaviourPerField()
     {
         SmallWindow w;
