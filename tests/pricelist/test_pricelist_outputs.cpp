@@ -222,7 +222,9 @@ private slots:
         QCOMPARE(capture.outputs.size(), 1);
         const CapturedOutput& out = capture.outputs[0];
         QCOMPARE(out.pages.size(), 1);
-        out.pages[0].image.save(QStringLiteral("/tmp/quorvani_repDocumento.png"));
+        // For a look at the page: QUORVANI_GRAB_DIR names a folder to save it in.
+        const QString grabs = qEnvironmentVariable("QUORVANI_GRAB_DIR");
+        if (!grabs.isEmpty()) QVERIFY(out.pages[0].image.save(QDir(grabs).filePath(QStringLiteral("repDocumento.png"))));
         for (int i = 0; i < PrintRows.size(); ++i) {
             QString expected = typed[i];
             if (PrintRows[i] == "Giacenza") expected = "N. " + expected + " pezzi disponibili";
