@@ -6,6 +6,7 @@
 #include "platform/Application.h"
 #include "platform/Messages.h"
 #include "platform/ProgramFolder.h"
+#include "pricelist/frmExpServizi.h"
 #include "receipts/frmRicevute.h"
 #include "reporting/frmExpRicevute.h"
 
@@ -66,6 +67,11 @@ int main(int argc, char** argv)
             ok &= exportWith(window, "Archivio_Ricevute.xls");
         }
         frmRicevute = nullptr;
+    }
+    {
+        ok &= copyArchive(fixtures.filePath(QStringLiteral("Magazzino.pro")), programPath(QStringLiteral("Magazzino.pro")));
+        TfrmExpServizi window;
+        ok &= exportWith(window, "Magazzino.xls");
     }
     return ok ? 0 : 1;
 }
