@@ -15,6 +15,7 @@
 #include "support/TestRegistry.h"
 #include "support/TypeText.h"
 #include "support/WithDialog.h"
+#include "support/Grab.h"
 
 #include <QDir>
 #include <QFile>
@@ -143,7 +144,7 @@ private slots:
             QCOMPARE(d->minimumSize(), d->maximumSize());
             QVERIFY(!(d->windowFlags() & Qt::WindowCloseButtonHint));
             QVERIFY((d->frameGeometry().center() - f.window->frameGeometry().center()).manhattanLength() <= 2);
-            d->grab().save(QStringLiteral("/tmp/quorvani_frmStampaServizi.png"));
+            QVERIFY(saveGrab(d, QStringLiteral("frmStampaServizi")));
             QTest::mouseClick(d->btnAnnulla, Qt::LeftButton);
             QVERIFY(!d->isVisible());
         });
@@ -222,9 +223,7 @@ private slots:
         QCOMPARE(capture.outputs.size(), 1);
         const CapturedOutput& out = capture.outputs[0];
         QCOMPARE(out.pages.size(), 1);
-        // For a look at the page: QUORVANI_GRAB_DIR names a folder to save it in.
-        const QString grabs = qEnvironmentVariable("QUORVANI_GRAB_DIR");
-        if (!grabs.isEmpty()) QVERIFY(out.pages[0].image.save(QDir(grabs).filePath(QStringLiteral("repDocumento.png"))));
+        QVERIFY(saveGrab(out.pages[0].image, QStringLiteral("repDocumento")));
         for (int i = 0; i < PrintRows.size(); ++i) {
             QString expected = typed[i];
             if (PrintRows[i] == "Giacenza") expected = "N. " + expected + " pezzi disponibili";
@@ -289,7 +288,7 @@ private slots:
             QCOMPARE(shownEditable, (QStringList{"Prezzo", "Note"}));
             QCOMPARE(w->grdRecords->rowHeight(0), 21);
             QCOMPARE(w->model()->rowCount(), 10);
-            w->grab().save(QStringLiteral("/tmp/quorvani_frmExpServizi.png"));
+            QVERIFY(saveGrab(w, QStringLiteral("frmExpServizi")));
         });
     }
 

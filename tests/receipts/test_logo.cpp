@@ -4,6 +4,7 @@
 #include "../common/FileSizeLimit.h"
 #include "support/TestRegistry.h"
 #include "support/WithDialog.h"
+#include "support/Grab.h"
 #include "platform/PictureButton.h"
 #include "receipts/IssuerLogo.h"
 #include "receipts/frmLogo.h"
@@ -111,7 +112,7 @@ private slots:
             QCOMPARE(d->imgBianco->image().size(), QSize(2, 2));
             QTest::keyClick(d, Qt::Key_Escape);   // only its own commands close it
             QVERIFY(d->isVisible());
-            d->grab().save(QStringLiteral("/tmp/quorvani_frmLogo.png"));
+            QVERIFY(saveGrab(d, QStringLiteral("frmLogo")));
             QTest::mouseClick(d->btnAnnulla, Qt::LeftButton);
             QVERIFY(!d->isVisible());
         });

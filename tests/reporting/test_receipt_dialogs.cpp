@@ -6,6 +6,7 @@
 #include "reporting/frmAnteprimaRicevuta.h"
 #include "reporting/frmStampaRicevuta.h"
 #include "support/TestRegistry.h"
+#include "support/Grab.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -69,7 +70,7 @@ private slots:
             QVERIFY(d->isModal());
             QVERIFY(!(d->windowFlags() & Qt::WindowCloseButtonHint));
             QCOMPARE(d->minimumSize(), d->maximumSize());
-            d->grab().save(QStringLiteral("/tmp/quorvani_%1.png").arg(command));
+            QVERIFY(saveGrab(d, command));
             QTest::keyClick(d, Qt::Key_Escape);   // only its own commands close it
             QVERIFY(d->isVisible());
             QTest::mouseClick(d->btnAnnulla, Qt::LeftButton);
@@ -93,7 +94,7 @@ private slots:
         QCOMPARE(print.kind, Report::Output::Print);
         QCOMPARE(print.pages.size(), 1);
         const CapturedPage& page = print.pages.first();
-        page.image.save(QStringLiteral("/tmp/quorvani_ricevuta.png"));
+        QVERIFY(saveGrab(page.image, QStringLiteral("ricevuta")));
         QCOMPARE(page.size, QSizeF(297, 210));
         QCOMPARE(page.orientation, QPageLayout::Landscape);
         QVERIFY(page.find(QStringLiteral("lineCut")));

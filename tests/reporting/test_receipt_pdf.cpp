@@ -8,6 +8,7 @@
 #include "reporting/RicevutaSheet.h"
 #include "reporting/frmPDF_Ricevuta.h"
 #include "support/TestRegistry.h"
+#include "support/Grab.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -106,7 +107,7 @@ private slots:
                                                                 "l'operazione."));
             QCOMPARE(d->btnStampa->text(), QStringLiteral("Crea PDF"));
             QCOMPARE(d->btnAnnulla->text(), QStringLiteral("Annulla"));
-            d->grab().save(QStringLiteral("/tmp/quorvani_cmdPDF.png"));
+            QVERIFY(saveGrab(d, QStringLiteral("cmdPDF")));
             QTest::mouseClick(d->btnAnnulla, Qt::LeftButton);
             QVERIFY(!d->isVisible());
         });
