@@ -16,6 +16,7 @@
 #include "support/TypeText.h"
 #include "support/WithDialog.h"
 #include "support/Grab.h"
+#include "support/ExportGridChecks.h"
 
 #include <QDir>
 #include <QFile>
@@ -108,16 +109,6 @@ void openExport(PriceListFixture& f, const std::function<void(TfrmExpServizi*)>&
 {
     if (!f.window->isVisible()) QVERIFY(f.show());
     withDialog<TfrmExpServizi>(f.window.get(), f.window->cmdEsporta, QStringLiteral("frmExpServizi"), act);
-}
-
-QLineEdit* openCell(TfrmExpServizi* w, int r, int c)
-{
-    const QModelIndex index = w->model()->index(r, c);
-    w->grdRecords->scrollTo(index);
-    const QPoint at = w->grdRecords->visualRect(index).center();
-    QTest::mouseClick(w->grdRecords->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(w->grdRecords->viewport(), Qt::LeftButton, {}, at);
-    return w->grdRecords->viewport()->findChild<QLineEdit*>();
 }
 
 } // namespace
@@ -275,17 +266,10 @@ private slots:
                                          "Marca e modello", "Collocazione in magazzino", "Giacenza", "Costo",
                                          "Valore (costo x giacenza)", "Fornitore", "Modalità ordine merce"};
             const QList<int> widths = {60, 300, 120, 200, 300, 300, 300, 300, 250, 250, 180, 120, 180, 250, 300};
-            QStringList shownHeaders, shownEditable;
-            QList<int> shownWidths;
-            for (int c = 0; c < w->model()->columnCount(); ++c) {
-                const QString header = w->model()->headerData(c, Qt::Horizontal).toString();
-                shownHeaders << header;
-                shownWidths << w->grdRecords->columnWidth(c);
-                if (w->model()->flags(w->model()->index(0, c)) & Qt::ItemIsEditable) shownEditable << header;
-            }
-            QCOMPARE(shownHeaders, headers);
-            QCOMPARE(shownWidths, widths);
-            QCOMPARE(shownEditable, (QStringList{"Prezzo", "Note"}));
+            const GridColumns shown = gridColumns(w);
+            QCOMPARE(shown.headers, headers);
+            QCOMPARE(shown.widths, widths);
+            QCOMPARE(shown.editable, (QStringList{"Prezzo", "Note"}));
             QCOMPARE(w->grdRecords->rowHeight(0), 21);
             QCOMPARE(w->model()->rowCount(), 10);
             QVERIFY(saveGrab(w, QStringLiteral("frmExpServizi")));

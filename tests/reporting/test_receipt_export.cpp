@@ -12,6 +12,7 @@
 #include "support/TestRegistry.h"
 #include "support/TypeText.h"
 #include "support/WithDialog.h"
+#include "support/ExportGridChecks.h"
 
 #include <QDir>
 #include <QHeaderView>
@@ -99,24 +100,6 @@ void openExport(EditorFixture& f, const std::function<void(TfrmExpRicevute*)>& a
     withDialog<TfrmExpRicevute>(f.editor.get(), f.editor->cmdEsporta, QStringLiteral("frmExpRicevute"), act);
 }
 
-QStringList row(const TfrmExpRicevute* w, int r)
-{
-    QStringList out;
-    for (int c = 0; c < w->model()->columnCount(); ++c) out << w->model()->text(r, c);
-    return out;
-}
-
-// Double-clicks a grid cell as a user does; the editor that opens, if any.
-QLineEdit* openCell(TfrmExpRicevute* w, int r, int c)
-{
-    const QModelIndex index = w->model()->index(r, c);
-    w->grdRecords->scrollTo(index);
-    const QPoint at = w->grdRecords->visualRect(index).center();
-    QTest::mouseClick(w->grdRecords->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(w->grdRecords->viewport(), Qt::LeftButton, {}, at);
-    return w->grdRecords->viewport()->findChild<QLineEdit*>();
-}
-
 } // namespace
 
 class ReceiptExportTest : public QObject {
@@ -151,17 +134,10 @@ private slots:
             const QStringList editable = {"Data emissione", "Data arrivo", "Prov.", "Note", "Acconti",
                                           "Tassa soggiorno", "Giorni permanenza", "Tot. tassa soggiorno",
                                           "Totale saldato", "Saldata"};
-            QStringList shownHeaders, shownEditable;
-            QList<int> shownWidths;
-            for (int c = 0; c < w->model()->columnCount(); ++c) {
-                const QString header = w->model()->headerData(c, Qt::Horizontal).toString();
-                shownHeaders << header;
-                shownWidths << w->grdRecords->columnWidth(c);
-                if (w->model()->flags(w->model()->index(0, c)) & Qt::ItemIsEditable) shownEditable << header;
-            }
-            QCOMPARE(shownHeaders, headers);
-            QCOMPARE(shownWidths, widths);
-            QCOMPARE(shownEditable, editable);
+            const GridColumns shown = gridColumns(w);
+            QCOMPARE(shown.headers, headers);
+            QCOMPARE(shown.widths, widths);
+            QCOMPARE(shown.editable, editable);
             QCOMPARE(w->grdRecords->rowHeight(0), 21);
         });
     }
@@ -176,7 +152,7 @@ private slots:
         f.env.messages().answerConfirm(false);
         openExport(f, [&](TfrmExpRicevute* w) {
             QCOMPARE(w->model()->rowCount(), 2);
-            QCOMPARE(row(w, 1), (QStringList{"2", "2/2026", "03/02/2026", "104", "01/02/2026", "03/02/2026",
+            QCOMPARE(gridRow(w, 1), (QStringList{"2", "2/2026", "03/02/2026", "104", "01/02/2026", "03/02/2026",
                                              "Rossi Mario 2", "Corso Italia, 45", "Città di Castello", "PG",
                                              "09876543210", "RSSMRA70A01F205X", "sconto <10% & extra", "80,00",
                                              "10,00", "1,50", "2", "3,00", "73,00", "No"}));
@@ -208,7 +184,7 @@ private slots:
         f.env.messages().answerConfirm(false);
         openExport(f, [&](TfrmExpRicevute* w) {
             QCOMPARE(w->model()->rowCount(), 10);
-            for (int r = 0; r < 10; ++r) QCOMPARE(row(w, r), QStringList(20, QString()));
+            for (int r = 0; r < 10; ++r) QCOMPARE(gridRow(w, r), QStringList(20, QString()));
             w->cmdEsportaClick();
         });
         QCOMPARE(tableOf(f.env.readFile(Sheet)), table(QList<QByteArray>(10, dataRow(QList<QByteArray>(19)))));
