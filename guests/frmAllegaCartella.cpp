@@ -190,3 +190,19 @@ void TfrmAllegaCartella::btnAnnullaClick()
 {
     close();
 }
+
+void MostraAllegati(QWidget* caller, const QString& tag)
+{
+    auto* dialog = new TfrmAllegaCartella(caller);
+    dialog->lblMemory->setText(tag);
+    auto label = [caller](const QString& name) {
+        const QLabel* l = caller->findChild<QLabel*>(name);
+        return l ? Trim(l->text()) : QString();
+    };
+    for (int n = 0; n < TfrmAllegaCartella::Files; ++n) {
+        const QString k = two(n + 1);
+        Fields::setText(dialog->txtFile[n], label(QStringLiteral("lblFile") + k));
+        Fields::setText(dialog->txtDesc[n], label(QStringLiteral("lblDesc") + k));
+    }
+    MostraDialogo(dialog);
+}

@@ -39,3 +39,7 @@ protected:
 };
 
 extern TfrmAllegaCartella* frmAllegaCartella;
+
+// Opens the window for `caller` (the guest registry or the price list) under `tag`, with the trimmed
+// texts of the caller's lblFile01..03 and lblDesc01..03, the labels "Applica e chiudi" writes back.
+void MostraAllegati(QWidget* caller, const QString& tag);

@@ -882,13 +882,7 @@ void TfrmClienti::btnCartaClick()
 
 void TfrmClienti::cmdFileClick()
 {
-    auto* dialog = new TfrmAllegaCartella(this);
-    dialog->lblMemory->setText(CallerTag::Clienti);
-    for (int n = 0; n < Attachments; ++n) {
-        Fields::setText(dialog->txtFile[n], Trim(lblFile[n]->text()));
-        Fields::setText(dialog->txtDesc[n], Trim(lblDesc[n]->text()));
-    }
-    MostraDialogo(dialog);
+    MostraAllegati(this, CallerTag::Clienti);
 }
 
 void TfrmClienti::btnEmailClick()

@@ -1,9 +1,11 @@
 #include "pricelist/frmServizi.h"
 #include "common/ArchiveFile.h"
+#include "common/CallerTags.h"
 #include "common/Numbers.h"
 #include "common/RecordNavigator.h"
 #include "common/ScreenMapping.h"
 #include "common/Text.h"
+#include "guests/frmAllegaCartella.h"
 #include "platform/CommandBar.h"
 #include "platform/Dialogs.h"
 #include "platform/FieldFrame.h"
@@ -536,7 +538,11 @@ void TfrmServizi::cmdEsportaClick()
 {
     MostraDialogo(new TfrmExpServizi(this));
 }
-void TfrmServizi::cmdFileClick() {}
+
+void TfrmServizi::cmdFileClick()
+{
+    MostraAllegati(this, CallerTag::Servizi);
+}
 
 void TfrmServizi::cmdGuidaClick()
 {
