@@ -12,6 +12,10 @@
 #include "guests/frmAllegaCartella.h"
 #include "guests/frmCartella.h"
 #include "guests/frmClienti.h"
+#include "guests/frmExpClienti.h"
+#include "guests/frmExpConto.h"
+#include "guests/frmStampaClienti.h"
+#include "guests/frmStampaConto.h"
 #include "pricelist/frmGiacenza.h"
 #include "pricelist/frmExpServizi.h"
 #include "pricelist/frmServizi.h"
@@ -75,8 +79,8 @@ const QList<WindowClass>& windowClasses()
         WINDOW(TfrmCodici_Documenti, frmCodici_Documenti),    // 14
         WINDOW(TfrmCodici_Stati, frmCodici_Stati),            // 15
         WINDOW(TfrmCodici_Tipo, frmCodici_Tipo),              // 16
-        // WINDOW(TfrmExpClienti, frmExpClienti),             // 17
-        // WINDOW(TfrmExpConto, frmExpConto),                 // 18
+        WINDOW(TfrmExpClienti, frmExpClienti),                // 17
+        WINDOW(TfrmExpConto, frmExpConto),                    // 18
         WINDOW(TfrmExpRicevute, frmExpRicevute),              // 19
         WINDOW(TfrmExpServizi, frmExpServizi),                // 20
         WINDOW(TfrmGiacenza, frmGiacenza),                    // 21
@@ -93,8 +97,8 @@ const QList<WindowClass>& windowClasses()
         WINDOW(TfrmServizi, frmServizi),                      // 32
         WINDOW(TfrmSospese, frmSospese),                      // 33
         // WINDOW(TfrmSottoscorta, frmSottoscorta),           // 34
-        // WINDOW(TfrmStampaClienti, frmStampaClienti),       // 35
-        // WINDOW(TfrmStampaConto, frmStampaConto),           // 36
+        WINDOW(TfrmStampaClienti, frmStampaClienti),          // 35
+        WINDOW(TfrmStampaConto, frmStampaConto),              // 36
         WINDOW(TfrmStampaRicevuta, frmStampaRicevuta),        // 37
         WINDOW(TfrmStampaServizi, frmStampaServizi),          // 38
         // WINDOW(TfrmStatistiche, frmStatistiche),           // 39

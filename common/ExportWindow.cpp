@@ -135,3 +135,19 @@ void ExportWindow::showEvent(QShowEvent* event)
     Look::centreOnScreen(this);
     ErrorReport::guarded([this] { FormShow(); });
 }
+
+HelpTopic exportHelpTopic(const QString& title, const QString& first)
+{
+    return {
+        title,
+        {
+            first,
+            QStringLiteral("Dopo aver aperto la finestra contenente la griglia dei dati, bisogna fare clic sull'icona "
+                           "di Excel. Questa operazione crea in tempo reale un file in formato .XLS contenente le "
+                           "schede in archivio, che potrà essere aperto immediatamente rispondendo affermativamente "
+                           "al messaggio di domanda che appare."),
+            QStringLiteral("A questo punto è sufficiente salvare il file sul proprio disco fisso assegnandogli un "
+                           "nome qualsiasi."),
+        },
+    };
+}

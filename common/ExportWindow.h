@@ -67,3 +67,7 @@ protected:
 private:
     Setup s;
 };
+
+// An export window's help topic: its title, its first paragraph and the two paragraphs every
+// export window's topic ends with.
+HelpTopic exportHelpTopic(const QString& title, const QString& first);

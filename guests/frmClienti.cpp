@@ -14,6 +14,10 @@
 #include "guests/SchedaCliente.h"
 #include "guests/frmAllegaCartella.h"
 #include "guests/frmCartella.h"
+#include "guests/frmExpClienti.h"
+#include "guests/frmExpConto.h"
+#include "guests/frmStampaClienti.h"
+#include "guests/frmStampaConto.h"
 #include "common/CallerTags.h"
 #include "platform/Dialogs.h"
 #include "platform/CommandBar.h"
@@ -659,6 +663,8 @@ void TfrmClienti::attachBehaviours()
     connect(cmdGuida, &PictureButton::clicked, this, &TfrmClienti::cmdGuidaClick);
     connect(cmdCartella, &PictureButton::clicked, this, &TfrmClienti::cmdCartellaClick);
     connect(cmdFile, &PictureButton::clicked, this, &TfrmClienti::cmdFileClick);
+    connect(cmdStampa, &PictureButton::clicked, this, &TfrmClienti::cmdStampaClick);
+    connect(cmdEsporta, &PictureButton::clicked, this, &TfrmClienti::cmdEsportaClick);
     connect(btnEmail, &PictureButton::clicked, this, &TfrmClienti::btnEmailClick);
     connect(btnCodFisc, &PictureButton::clicked, this, &TfrmClienti::btnCodFiscClick);
     connect(btnIva, &PictureButton::clicked, this, &TfrmClienti::btnIvaClick);
@@ -885,6 +891,16 @@ void TfrmClienti::cmdFileClick()
     MostraAllegati(this, CallerTag::Clienti);
 }
 
+void TfrmClienti::cmdStampaClick()
+{
+    MostraDialogo(new TfrmStampaClienti(this));
+}
+
+void TfrmClienti::cmdEsportaClick()
+{
+    MostraDialogo(new TfrmExpClienti(this));
+}
+
 void TfrmClienti::btnEmailClick()
 {
     // One mailto link handed to the system as a URL; the address never reaches a shell.
@@ -993,13 +1009,13 @@ void TfrmClienti::btnCancellaContoClick()
     txtData[0]->setFocus();
 }
 
-// The print and export windows come with their own issue; the total is computed first all the same.
+// A total that cannot be computed is never printed or exported.
 void TfrmClienti::cmdStampaContoClick()
 {
-    computeTotal();
+    if (computeTotal()) MostraDialogo(new TfrmStampaConto(this));
 }
 
 void TfrmClienti::cmdExpContoClick()
 {
-    computeTotal();
+    if (computeTotal()) MostraDialogo(new TfrmExpConto(this));
 }

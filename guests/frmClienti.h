@@ -102,6 +102,8 @@ public:
     void cmdGuidaClick();
     void cmdCartellaClick();
     void cmdFileClick();
+    void cmdStampaClick();
+    void cmdEsportaClick();
     void btnEmailClick();
     void btnCodFiscClick();
     void btnIvaClick();

@@ -2,6 +2,7 @@
 #include "platform/Application.h"
 #include "platform/Look.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -40,6 +41,12 @@ PrintDialogFrame::PrintDialogFrame(QWidget* owner, const Texts& texts) : FixedDi
     text->setSpacing(10);
     text->addWidget(lblTitolo);
     text->addWidget(lblSpiegazione1);
+    if (texts.separated) {
+        auto* rule = new QFrame(this);
+        rule->setFrameShape(QFrame::HLine);
+        rule->setFrameShadow(QFrame::Sunken);
+        text->addWidget(rule);
+    }
     text->addWidget(lblSpiegazione2);
     text->addStretch();
     auto* body = new QHBoxLayout;

@@ -18,6 +18,7 @@ public:
         QStringList explanation;   // two paragraphs, their lines joined by line breaks
         QString command;
         QPixmap picture;
+        bool separated = false;    // a rule between the two paragraphs
     };
 
     QLabel* lblTitolo;

@@ -1,14 +1,10 @@
 #include "pricelist/frmStampaServizi.h"
-#include "common/Dates.h"
 #include "common/Text.h"
-#include "platform/Icons.h"
-#include "platform/Look.h"
 #include "platform/report/Report.h"
-#include "platform/report/ReportFonts.h"
+#include "platform/report/ReportRows.h"
 #include "pricelist/frmServizi.h"
 
 #include <QLineEdit>
-#include <QShowEvent>
 
 TfrmStampaServizi* frmStampaServizi = nullptr;
 
@@ -23,45 +19,24 @@ const char* const Rows[] = {
 };
 constexpr int RowCount = int(std::size(Rows));
 
-constexpr double BandBelowText = 2;   // mm from the last line of a value to the row's end
-
 } // namespace
 
-void FillCardPrint(Report& report, const QStringList& values, const QString& footer)
+void FillCardPrint(Report& report, const QStringList& values)
 {
     for (int i = 0; i < RowCount; ++i) {
         const QString row = QString::fromLatin1(Rows[i]);
-        ReportObject& memo = report.object(QStringLiteral("txt") + row);
-        const double width = memo.rect.width() - memo.padLeft - memo.padRight;
-        const QStringList lines = ReportFonts::wrap(memo.font, values.value(i), width);
-        report.setLines(memo.name, lines);
-        const double textHeight = memo.padTop + lines.size() * memo.lineHeight + memo.padBottom;
-        const double memoHeight = qMax(memo.rect.height(), textHeight);
-        memo.rect.setHeight(memoHeight);
-        const QString band = QStringLiteral("band") + row;
-        const double bandHeight = qMax(report.height(band), memo.rect.bottom() + BandBelowText);
-        report.setHeight(band, bandHeight);
-        report.object(QStringLiteral("box") + row).rect.setHeight(bandHeight);
-        report.object(QStringLiteral("sep") + row).rect.moveTop(bandHeight);
+        FillGrowingRow(report, QStringLiteral("band") + row, {{QStringLiteral("txt") + row, values.value(i)}});
     }
-    report.setText(QStringLiteral("txtCalce"), footer);
 }
 
 TfrmStampaServizi::TfrmStampaServizi(QWidget* owner)
-    : PrintDialogFrame(owner,
-                       {QStringLiteral(" Stampa scheda corrente"),
-                        QStringLiteral("Stampa scheda corrente"),
-                        {QStringLiteral("Questa operazione provvederà a\nstampare la scheda corrente su carta\n"
-                                        "con i dati immessi dall'utente."),
-                         QStringLiteral("Premere il pulsante Stampa per\ndare avvio alla stampa oppure\n"
-                                        "premere Annulla per annullare\nl'operazione.")},
-                        QStringLiteral("Stampa"),
-                        Icons::make(QStringLiteral("print"))})
+    : ScreenPrintDialog(owner, QStringLiteral(" Stampa scheda corrente"), QStringLiteral("Stampa scheda corrente"),
+                        CardPrintDesign)
 {
     setObjectName(QStringLiteral("frmStampaServizi"));
 }
 
-void TfrmStampaServizi::btnStampaClick()
+void TfrmStampaServizi::fill(Report& report)
 {
     const TfrmServizi* card = frmServizi;
     auto value = [](const QLineEdit* field) { return Trim(field->text()); };
@@ -73,15 +48,5 @@ void TfrmStampaServizi::btnStampaClick()
         QStringLiteral("Avviso a n. ") + value(card->txtSottoscorta) + QStringLiteral(" pezzi rimasti"),
         value(card->txtCosto), value(card->txtValore), value(card->txtFornitore), value(card->txtOrdine),
     };
-    Report repDocumento(CardPrintDesign);
-    FillCardPrint(repDocumento, values, StampaEseguita());
-    repDocumento.prepare();
-    repDocumento.print(this);
-    close();   // printed or cancelled in the print dialog alike
-}
-
-void TfrmStampaServizi::showEvent(QShowEvent* event)
-{
-    PrintDialogFrame::showEvent(event);
-    if (!event->spontaneous() && parentWidget()) Look::centreOn(this, parentWidget());
+    FillCardPrint(report, values);
 }

@@ -248,6 +248,12 @@ const ReportObject& Report::object(const QString& name) const
     missing(name);
 }
 
+ReportBand& Report::band(const QString& name)
+{
+    if (ReportBand* found = designData.findBand(name)) return *found;
+    missing(name);
+}
+
 void Report::missing(const QString& name) const
 {
     throw ReportError(QStringLiteral("Oggetto \"%1\" non presente nel modello di stampa \"%2\".").arg(name, designData.name));

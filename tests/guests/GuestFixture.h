@@ -11,7 +11,11 @@
 #include <memory>
 
 struct GuestFixture {
-    GuestFixture() : registry(std::make_unique<TfrmClienti>()) { frmClienti = registry.get(); }
+    explicit GuestFixture(const QDateTime& now = QDateTime(QDate(2026, 12, 10), QTime(12, 0)))
+        : env(now), registry(std::make_unique<TfrmClienti>())
+    {
+        frmClienti = registry.get();
+    }
     ~GuestFixture() { frmClienti = nullptr; }
 
     // Shows the window as the start screen does and waits until it can take the focus.

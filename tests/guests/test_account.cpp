@@ -1,6 +1,7 @@
 // The guest account panel: the total, the stale mark, amounts normalised on leaving, the Return
 // chain, clearing, opening and closing.
 #include "GuestFixture.h"
+#include "platform/Dialogs.h"
 #include "platform/PictureButton.h"
 #include "support/TestRegistry.h"
 
@@ -76,7 +77,12 @@ private slots:
         f.registry->btnConto->click();
         f.registry->txtPrezzo[2]->setFocus();
         QTest::keyClicks(f.registry->txtPrezzo[2], "1,2,3");
-        f.registry->findChild<PictureButton*>(command)->click();
+        int dialogs = 0;
+        {
+            Dialogs::ScopedHandler handler([&dialogs](QDialog*) { ++dialogs; });
+            f.registry->findChild<PictureButton*>(command)->click();
+        }
+        QCOMPARE(dialogs, 0);   // neither the print nor the export opens
         QCOMPARE(f.registry->txtTotale->text(), Stale);
         QCOMPARE(f.env.messages().size(), 1);
         QCOMPARE(f.env.messages().last().text, notANumber(3));

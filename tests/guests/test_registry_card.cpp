@@ -277,7 +277,7 @@ private slots:
         int dialogs = 0;
         Dialogs::ScopedHandler handler([&dialogs](QDialog*) { ++dialogs; });
         f.registry->txtCodFisc->setText(QStringLiteral("RSSMRA80A01H501U"));
-        for (const char* name : {"cmdTrova", "cmdSegnalati", "cmdStampa", "cmdEsporta"}) {
+        for (const char* name : {"cmdTrova", "cmdSegnalati"}) {
             auto* button = f.registry->findChild<PictureButton*>(name);
             QVERIFY2(button && !button->picture().isNull(), name);
             button->click();

@@ -49,6 +49,7 @@ private slots:
         RegistryStandIn registry;
         f.store({PriceListFixture::card({{"Descrizione", "Colazione"}}),
                  PriceListFixture::card({{"Descrizione", "Sauna"},
+                                         {"Prezzo", "15,00"},
                                          {"File01", "/documenti/listino.pdf"},
                                          {"Desc01", "Listino"},
                                          {"File03", "/documenti/orari.txt"},
@@ -87,6 +88,8 @@ private slots:
                  expected);
 
         f.window->cmdSalva->click();
+        QCOMPARE(f.env.messages().size(), 1);
+        QCOMPARE(f.env.messages().last().kind, Messages::Kind::Information);   // the card updated
         const QByteArray bytes = f.archiveBytes();
         QStringList stored;
         for (const char* name : {"File01", "Desc01", "File02", "Desc02", "File03", "Desc03"})
