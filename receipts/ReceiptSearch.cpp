@@ -1,8 +1,6 @@
 #include "receipts/ReceiptSearch.h"
 #include "common/ArchiveFile.h"
 #include "common/FieldCoding.h"
-#include "common/FindNext.h"
-#include "common/Text.h"
 #include "receipts/SchedaRicevuta.h"
 
 namespace {
@@ -12,13 +10,6 @@ const LineFormat& receiptLineFormat()
     static const LineFormat format(TSchedaRicevuta::layout(), ReceiptLineColumns(QStringLiteral("  Totale: € ")));
     return format;
 }
-
-// A criterion resolved against the record layout, its text folded once.
-struct Resolved {
-    int offset;
-    int capacity;
-    QString folded;
-};
 
 } // namespace
 
@@ -40,30 +31,9 @@ QString ReceiptLine(const char* record)
     return receiptLineFormat().line(record);
 }
 
-bool CriterionInUse(const ReceiptCriterion& criterion)
+QList<ListEntry> FindReceipts(const QString& path, const QList<Criterion>& criteria)
 {
-    return !Trim(criterion.text).isEmpty();
-}
-
-QList<ListEntry> FindReceipts(const QString& path, const QList<ReceiptCriterion>& criteria)
-{
-    const RecordLayout& layout = TSchedaRicevuta::layout();
-    QList<Resolved> inUse;
-    for (const ReceiptCriterion& c : criteria) {
-        if (!CriterionInUse(c)) continue;
-        const int index = layout.indexOf(c.field);
-        inUse.append({layout.offset(index), layout.field(index).capacity, LowerAZ(c.text)});
-    }
-    QList<ListEntry> lines;
-    ArchiveFile archive(path, TSchedaRicevuta::Size);
-    archive.scan([&](int position, const char* record) {
-        for (const Resolved& c : inUse)
-            if (!ContainsFolded(decodeField(record + c.offset, c.capacity), c.folded)) return true;
-        lines.append({ReceiptLine(record), position});
-        return true;
-    });
-    archive.close();
-    return lines;
+    return FindRecords(path, TSchedaRicevuta::layout(), criteria, [](const char* record) { return ReceiptLine(record); });
 }
 
 void UnpaidReceipts(const QString& path, QList<ListEntry>& lines)

@@ -2,6 +2,7 @@
 // The receipt search: up to ten criteria, each looked for inside one field of every receipt of
 // the year archive open in the editor; the matching receipts as a sorted list with their count;
 // a double click shows one in the editor.
+#include "common/CriteriaPanel.h"
 #include "receipts/ReceiptListDialog.h"
 #include <QList>
 
@@ -14,7 +15,7 @@ public:
     explicit TfrmTrovaRicevute(QWidget* parent = nullptr);
 
     // Criteria panel.
-    QWidget* panAvvio;
+    CriteriaPanel* panAvvio;
     QLineEdit *txtNumRic, *txtData, *txtCliente, *txtCittaCliente, *txtIvaCliente, *txtCodFiscCliente,
         *txtArrivo, *txtPartenza, *txtCamera, *txtNote;
     QList<QLineEdit*> criteria;     // in the order of the Return chain
@@ -25,12 +26,9 @@ public:
     QLabel* lblConta;
     QLabel* lblMemory;
 
-    // Results panel: panContainer and its controls (ReceiptListDialog), and the count.
-    QLabel* lblTrovate;
+    // Results panel: panContainer and its controls, lblTrovate with the count (ListDialog).
 
     void FormShow() override;
-    void FormClose() override;
-    void btnCercaMouseDown();
     void btnCercaClick();
     void btnAnnullaClick() { close(); }
 

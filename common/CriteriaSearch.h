@@ -1,0 +1,27 @@
+#pragma once
+// The matching of the search windows: typed criteria against the fields of any record layout,
+// one scan of the archive, the matching records as list lines with their positions.
+#include "common/RecordLayout.h"
+#include "common/ResultList.h"
+#include <QList>
+#include <QString>
+#include <functional>
+
+// A criterion: the record field it is compared with and the text as typed.
+struct Criterion {
+    QString field;
+    QString text;
+};
+
+// Whether a criterion takes part in a search: its trimmed text is not empty.
+bool CriterionInUse(const Criterion& criterion);
+
+// A record's list line, from its bytes as the scan hands them over.
+using RecordLine = std::function<QString(const char* record)>;
+
+// Every record of the archive at `path` where each criterion in use occurs in its field, as
+// typed (blanks included), with A-Z and a-z alike and every other character as it is; no
+// criterion in use lists every record. Lines in archive order, each with its record's position.
+// A missing archive is created empty. Failures throw ArchiveError.
+QList<ListEntry> FindRecords(const QString& path, const RecordLayout& layout, const QList<Criterion>& criteria,
+                             const RecordLine& line);

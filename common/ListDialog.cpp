@@ -1,0 +1,134 @@
+#include "common/ListDialog.h"
+#include "common/ArchiveError.h"
+#include "common/CriteriaPanel.h"
+#include "common/RecordNavigator.h"
+#include "platform/Application.h"
+#include "platform/Look.h"
+#include "platform/Messages.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int ClientWidth = 862;
+constexpr int ClientHeight = 560;
+constexpr int ItemWidth = 1400;
+} // namespace
+
+ListDialog::ListDialog(const Setup& setup, QWidget* parent) : FixedDialog(parent)
+{
+    setObjectName(setup.objectName);
+    setWindowTitle(setup.caption);
+    setFixedSize(ClientWidth, ClientHeight);
+    Look::style(this);
+
+    ResultsPanel::Setup panel;
+    panel.order = setup.order;
+    panel.itemWidth = ItemWidth;
+    panel.explanations = {
+        QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco da cercare e premere "
+                       "il pulsante Trova."),
+        QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di nuovo "
+                       "clic su Trova."),
+    };
+    panel.hint = QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic.");
+    panel.countLine = setup.countLine;
+    panel.printTitle = setup.printTitle;
+    panContainer = new ResultsPanel(panel, this);
+    lstRecords = panContainer->lstRecords;
+    txtTrova = panContainer->txtTrova;
+    btnTrova = panContainer->btnTrova;
+    btnStampa = panContainer->btnStampa;
+    btnChiudi = panContainer->btnChiudi;
+    lblTrovate = panContainer->lblTrovate;
+
+    for (QLabel* label : panContainer->findChildren<QLabel*>()) Look::setRole(label, "note");
+    Look::setRole(txtTrova, "edit");
+    for (QPushButton* b : {btnTrova, btnStampa, btnChiudi}) Look::setRole(b, "button");
+    for (QPushButton* b : {btnStampa, btnChiudi}) b->setAutoDefault(false);
+
+    rootLayout = new QVBoxLayout(this);
+    rootLayout->setContentsMargins(16, 14, 16, 12);
+    rootLayout->addWidget(panContainer);
+
+    connect(btnChiudi, &QPushButton::clicked, this, &ListDialog::btnChiudiClick);
+    connect(panContainer, &ResultsPanel::lineDoubleClicked, this, &ListDialog::lstRecordsDblClick);
+}
+
+void ListDialog::lstRecordsDblClick()
+{
+    // The line is only what the user chose; its own record is read again by position, whole,
+    // so a line shared by two records never hands on the other one.
+    if (const std::optional<int> position = panContainer->list().selectedPosition()) {
+        try {
+            pick(*position);
+        } catch (const ArchiveError&) {
+            Messages::notice(ArchiveFailureMessage);
+        }
+    }
+    close();
+}
+
+void ListDialog::addCriteria(CriteriaPanel* panel)
+{
+    criteriaPanel = panel;
+    rootLayout->insertWidget(0, panel);
+    panContainer->hide();
+    connect(panel->btnAnnulla, &QPushButton::clicked, this, &ListDialog::close);
+}
+
+void ListDialog::runSearch(const std::function<QList<ListEntry>()>& search)
+{
+    QList<ListEntry> lines;
+    try {
+        lines = search();
+    } catch (const ArchiveError&) {
+        Messages::notice(ArchiveFailureMessage);
+        return;
+    }
+    ResultList& list = panContainer->list();
+    list.clear();
+    list.add(std::move(lines));
+    if (lblTrovate) panContainer->setCount(list.count(), CountSchede);
+    if (criteriaPanel) criteriaPanel->hide();
+    panContainer->show();
+    txtTrova->clear();
+    txtTrova->setFocus();
+}
+
+QLabel* ListDialog::hiddenLabel(const char* name)
+{
+    auto* label = new QLabel(this);
+    label->setObjectName(QString::fromLatin1(name));
+    label->hide();
+    return label;
+}
+
+void ListDialog::FormClose()
+{
+    panContainer->list().clear();
+    if (criteriaPanel) criteriaPanel->lblAttendere->hide();
+}
+
+void ListDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous()) return;
+    if (const QScreen* screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    ErrorReport::guarded([this] { FormShow(); });
+}
+
+void ListDialog::closeEvent(QCloseEvent* event)
+{
+    ErrorReport::guarded([this] { FormClose(); });
+    QDialog::closeEvent(event);
+}

@@ -1,0 +1,68 @@
+#pragma once
+// A list window: a fixed-size dialog centred on the screen that only its own commands close,
+// holding the results panel (ResultsPanel) and, for a search, a criteria panel (CriteriaPanel)
+// in the same place. A double click reads the chosen line's own record by the position the
+// line keeps and hands it on (pick); a failure there writes nothing, shows the archive notice
+// and the window closes all the same.
+#include "common/ResultsPanel.h"
+#include "platform/FixedDialog.h"
+#include <QList>
+#include <QStringList>
+#include <functional>
+
+class CriteriaPanel;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+
+class ListDialog : public FixedDialog {
+    Q_OBJECT
+public:
+    struct Setup {
+        QString objectName;
+        QString caption;
+        ResultList::Order order = ResultList::Order::Sorted;
+        bool countLine = false;
+        QString printTitle;
+    };
+
+    ResultsPanel* panContainer;
+    ResultView* lstRecords;
+    QLineEdit* txtTrova;
+    QPushButton* btnTrova;
+    QPushButton* btnStampa;
+    QPushButton* btnChiudi;
+    QLabel* lblTrovate = nullptr;   // the count line, where the window has one
+
+    void btnTrovaClick() { panContainer->btnTrovaClick(); }
+    void btnStampaClick() { panContainer->btnStampaClick(); }
+    void btnChiudiClick() { close(); }
+    // Hands the selected line's own record on (pick), then closes the window.
+    void lstRecordsDblClick();
+    virtual void FormShow() = 0;
+    virtual void FormClose();
+
+protected:
+    ListDialog(const Setup& setup, QWidget* parent);
+
+    // What a double click does with the record at `position`: reads it whole and writes its
+    // target in one step. Throws ArchiveError when the record cannot be read.
+    virtual void pick(int position) = 0;
+
+    // Places the criteria panel where the results will be; the results stay hidden until a
+    // search has run.
+    void addCriteria(CriteriaPanel* panel);
+    // One press of "Cerca": the window's search gives the lines; on a failure the archive
+    // notice shows and the criteria stay. Otherwise the list, its count and the find box show.
+    void runSearch(const std::function<QList<ListEntry>()>& search);
+
+    // A hidden label of the window, such as the caller tag lblMemory.
+    QLabel* hiddenLabel(const char* name);
+
+    QVBoxLayout* rootLayout;   // holds the criteria panel, if any, and panContainer
+    CriteriaPanel* criteriaPanel = nullptr;
+
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+};
