@@ -10,6 +10,8 @@
 #include "platform/Dialogs.h"
 #include "platform/PictureButton.h"
 #include "shell/frmGuida.h"
+#include "support/ExportGridChecks.h"
+#include "support/Grab.h"
 #include "support/TestRegistry.h"
 #include "support/TypeText.h"
 #include "support/WithDialog.h"
@@ -93,15 +95,6 @@ void openExport(GuestFixture& f, const std::function<void(TfrmExpClienti*)>& act
     withDialog<TfrmExpClienti>(f.registry.get(), f.registry->cmdEsporta, QStringLiteral("frmExpClienti"), act);
 }
 
-QLineEdit* openCell(TfrmExpClienti* w, int r, int c)
-{
-    const QModelIndex index = w->model()->index(r, c);
-    w->grdRecords->scrollTo(index);
-    const QPoint at = w->grdRecords->visualRect(index).center();
-    QTest::mouseClick(w->grdRecords->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(w->grdRecords->viewport(), Qt::LeftButton, {}, at);
-    return w->grdRecords->viewport()->findChild<QLineEdit*>();
-}
 
 } // namespace
 
@@ -131,21 +124,17 @@ private slots:
             QVERIFY(w->grdRecords->alternatingRowColors());
             QCOMPARE(w->grdRecords->rowHeight(0), 21);
             QCOMPARE(w->model()->rowCount(), 10);
-            QStringList headers, readOnly;
-            for (int c = 0; c < w->model()->columnCount(); ++c) {
-                const QString header = w->model()->headerData(c, Qt::Horizontal).toString();
-                headers << header;
-                if (!(w->model()->flags(w->model()->index(0, c)) & Qt::ItemIsEditable)) readOnly << header;
-            }
-            QCOMPARE(headers, (QStringList{"N.", "Cognome", "Nome", "Tipo di alloggiato", "Codice fiscale",
-                                           "Data nascita", "Comune nascita", "Stato nascita", "Cittadinanza",
-                                           "Via e numero civico", "CAP", "Comune residenza", "Prov.", "Partita IVA",
-                                           "Tel. casa", "Tel. ufficio", "Cellulare", "Fax", "E-mail",
-                                           "Tariffa applicata", "Tipologia camera", "Formula", "Supplementi",
-                                           "Servizi richiesti", "Note", "Questioni in sospeso"}));
-            QCOMPARE(readOnly, (QStringList{"N.", "Cognome", "Nome", "Tipo di alloggiato", "Codice fiscale",
-                                            "Data nascita", "Stato nascita", "Cittadinanza", "Via e numero civico",
-                                            "CAP", "Prov.", "Partita IVA", "Tel. casa", "Cellulare", "Formula"}));
+            const GridColumns shown = gridColumns(w);
+            QCOMPARE(shown.headers, (QStringList{"N.", "Cognome", "Nome", "Tipo di alloggiato", "Codice fiscale",
+                                                 "Data nascita", "Comune nascita", "Stato nascita", "Cittadinanza",
+                                                 "Via e numero civico", "CAP", "Comune residenza", "Prov.",
+                                                 "Partita IVA", "Tel. casa", "Tel. ufficio", "Cellulare", "Fax",
+                                                 "E-mail", "Tariffa applicata", "Tipologia camera", "Formula",
+                                                 "Supplementi", "Servizi richiesti", "Note", "Questioni in sospeso"}));
+            // The 15 read-only columns of the grid; the other 11 can be edited.
+            QCOMPARE(shown.editable, (QStringList{"Comune nascita", "Comune residenza", "Tel. ufficio", "Fax",
+                                                  "E-mail", "Tariffa applicata", "Tipologia camera", "Supplementi",
+                                                  "Servizi richiesti", "Note", "Questioni in sospeso"}));
             // Hints over the commands; the grid clears them.
             const QList<QPair<QWidget*, QString>> hints = {
                 {w->cmdEsporta, "Esporta l'archivio in formato Microsoft Excel."},
@@ -160,7 +149,7 @@ private slots:
                 QApplication::sendEvent(target, &enter);
                 QCOMPARE(w->panInfo->text(), hint);
             }
-            w->grab().save(QStringLiteral("/tmp/quorvani_frmExpClienti.png"));
+            QVERIFY(saveGrab(w, "frmExpClienti"));
             w->cmdEsci->click();
         });
     }
@@ -199,9 +188,11 @@ private slots:
         f.env.messages().answerConfirm(false);
         openExport(f, [&](TfrmExpClienti* w) {
             QCOMPARE(w->model()->rowCount(), 3);
-            for (int r = 0; r < 3; ++r) QCOMPARE(w->model()->text(r, 0), QString::number(r + 1));
-            QCOMPARE(w->model()->text(1, 11), QStringLiteral("ComuneRes 2"));
-            QCOMPARE(w->model()->text(2, 25), QStringLiteral("Questioni 3"));
+            for (int r = 0; r < 3; ++r) {
+                QStringList row{QString::number(r + 1)};
+                for (const QByteArray& cell : cells(r + 1)) row << QString::fromLatin1(cell);
+                QCOMPARE(gridRow(w, r), row);
+            }
             w->cmdEsportaClick();
         });
         const QByteArray document = f.env.readFile(Sheet);
@@ -388,7 +379,7 @@ private slots:
                                                                 "prima di procedere\nalla stampa su carta."));
             QCOMPARE(w->btnAnnulla->text(), QStringLiteral("Annulla"));
             QCOMPARE(w->btnStampa->text(), QStringLiteral("Esporta e stampa"));
-            w->grab().save(QStringLiteral("/tmp/quorvani_frmExpConto.png"));
+            QVERIFY(saveGrab(w, "frmExpConto"));
             w->btnAnnulla->click();
             QVERIFY(!w->isVisible());
         });

@@ -5,6 +5,7 @@
 #include "guests/frmStampaConto.h"
 #include "platform/PictureButton.h"
 #include "support/ReportCapture.h"
+#include "support/Grab.h"
 #include "support/TestRegistry.h"
 #include "support/WithDialog.h"
 
@@ -83,7 +84,7 @@ private slots:
             QCOMPARE(d->minimumSize(), d->maximumSize());
             QVERIFY(!(d->windowFlags() & Qt::WindowCloseButtonHint));
             QVERIFY((d->frameGeometry().center() - f.registry->frameGeometry().center()).manhattanLength() <= 2);
-            d->grab().save(QStringLiteral("/tmp/quorvani_%1.png").arg(name));
+            QVERIFY(saveGrab(d, name));
             QTest::mouseClick(d->btnAnnulla, Qt::LeftButton);
             QVERIFY(!d->isVisible());
         });
@@ -124,7 +125,7 @@ private slots:
         QCOMPARE(out.pages.size(), 1);
         QCOMPARE(out.pages[0].size, QSizeF(210, 297));
         QCOMPARE(out.pages[0].orientation, QPageLayout::Portrait);
-        out.pages[0].image.save(QStringLiteral("/tmp/quorvani_scheda_cliente.png"));
+        QVERIFY(saveGrab(out.pages[0].image, "scheda_cliente"));
         for (const QString& row : rows) {
             const QString expected = row == "Note" ? "<b>x</b> & y" : (row == "Fax" || row == "Iva") ? "" : "valore " + row;
             QCOMPARE(printed(out, "txt" + row), expected);
@@ -206,7 +207,7 @@ private slots:
         QCOMPARE(out.name, QStringLiteral("Conto Cliente"));
         QCOMPARE(out.pages.size(), 1);
         QCOMPARE(out.pages[0].orientation, QPageLayout::Portrait);
-        out.pages[0].image.save(QStringLiteral("/tmp/quorvani_conto_cliente.png"));
+        QVERIFY(saveGrab(out.pages[0].image, "conto_cliente"));
         QTEST(printed(out, "txtCliente"), "heading");
         const QStringList line1 = {printed(out, "txtData01"), printed(out, "txtDesc01"), printed(out, "txtPrezzo01")};
         const QStringList line2 = {printed(out, "txtData02"), printed(out, "txtDesc02"), printed(out, "txtPrezzo02")};
