@@ -3,6 +3,9 @@
 //   write_spreadsheets <fixture folder> <output folder>
 // The output folder becomes the program folder: each archive is copied there, its export window
 // is filled and exported (Yes to the export, No to opening the file).
+#include "guests/frmClienti.h"
+#include "guests/frmExpClienti.h"
+#include "guests/frmExpConto.h"
 #include "platform/Application.h"
 #include "platform/Messages.h"
 #include "platform/ProgramFolder.h"
@@ -72,6 +75,26 @@ int main(int argc, char** argv)
         ok &= copyArchive(fixtures.filePath(QStringLiteral("Magazzino.pro")), programPath(QStringLiteral("Magazzino.pro")));
         TfrmExpServizi window;
         ok &= exportWith(window, "Magazzino.xls");
+    }
+    {
+        ok &= copyArchive(fixtures.filePath(QStringLiteral("Clienti.pro")), programPath(QStringLiteral("Clienti.pro")));
+        auto registry = std::make_unique<TfrmClienti>();
+        frmClienti = registry.get();
+        {
+            TfrmExpClienti window(registry.get());
+            ok &= exportWith(window, "Clienti.xls");
+        }
+        // The account of the first card, as the registry's account export writes it.
+        registry->showCard(1);
+        MessageRecorder messages;
+        messages.answerConfirm(true);
+        messages.answerConfirm(false);
+        const bool computed = registry->computeTotal();
+        TfrmExpConto window(registry.get());
+        const bool written = computed && window.esporta() == EsitoFoglio::Scritto;
+        if (!written) std::fprintf(stderr, "Conto.xls not written\n");
+        ok &= written;
+        frmClienti = nullptr;
     }
     return ok ? 0 : 1;
 }
