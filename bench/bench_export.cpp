@@ -4,6 +4,7 @@
 // 100,000 rows.
 // Goals: the fill within 3 x the raw read and under 1 s; the export under 1.5 s (at least 50 MB/s);
 // the export's growth the same, within a few MB, at both sizes; the grid model under 150 MB.
+#include "ExportBench.h"
 #include "YearArchive.h"
 #include "platform/Messages.h"
 #include "platform/ProgramFolder.h"
@@ -97,11 +98,7 @@ void GridFill(benchmark::State& state)
 {
     use(archive(100000));
     TfrmExpRicevute window(theEditor.get());
-    for (auto _ : state) {
-        window.FormShow();
-        benchmark::DoNotOptimize(window.model()->rowCount());
-    }
-    state.counters["rows"] = double(window.model()->rowCount());
+    MeasureGridFill(state, window);
 }
 BENCHMARK(GridFill)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 
@@ -111,17 +108,7 @@ void Export(benchmark::State& state)
     YearArchive& a = archive(100000);
     use(a);
     TfrmExpRicevute window(theEditor.get());
-    window.FormShow();
-    MessageRecorder messages;
-    for (auto _ : state) {
-        messages.answerConfirm(true);
-        messages.answerConfirm(false);
-        if (window.cmdEsportaClick() != EsitoFoglio::Scritto) state.SkipWithError("not written");
-    }
-    const qint64 size = QFileInfo(programPath(QStringLiteral("Archivio_Ricevute.xls"))).size();
-    state.SetBytesProcessed(state.iterations() * size);
-    state.counters["rows"] = double(window.model()->rowCount());
-    state.counters["file_MB"] = double(size) / MB;
+    MeasureExport(state, window, QStringLiteral("Archivio_Ricevute.xls"));
 }
 BENCHMARK(Export)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 

@@ -4,6 +4,7 @@
 // Goals: the fill within 5 x the raw read and under 1.5 s, without an item object per cell; the
 // export under 2 s; the account print prepared under 100 ms and the account export under 50 ms,
 // whatever the archive's size.
+#include "ExportBench.h"
 #include "YearArchive.h"
 #include "common/RecordLayout.h"
 #include "guests/SchedaCliente.h"
@@ -82,12 +83,8 @@ void GridFill(benchmark::State& state)
 {
     const double peakBefore = peakMegabytes();
     TfrmExpClienti window(theRegistry.get());
-    for (auto _ : state) {
-        window.FormShow();
-        benchmark::DoNotOptimize(window.model()->rowCount());
-    }
+    MeasureGridFill(state, window);
     state.SetBytesProcessed(state.iterations() * QFileInfo(theArchive->path).size());
-    state.counters["rows"] = double(window.model()->rowCount());
     state.counters["peak_MB"] = peakMegabytes();
     state.counters["peak_growth_MB"] = peakMegabytes() - peakBefore;
 }
@@ -96,17 +93,7 @@ BENCHMARK(GridFill)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 void Export(benchmark::State& state)
 {
     TfrmExpClienti window(theRegistry.get());
-    window.FormShow();
-    MessageRecorder messages;
-    for (auto _ : state) {
-        messages.answerConfirm(true);
-        messages.answerConfirm(false);
-        if (window.cmdEsportaClick() != EsitoFoglio::Scritto) state.SkipWithError("not written");
-    }
-    const qint64 size = QFileInfo(programPath(QStringLiteral("Clienti.xls"))).size();
-    state.SetBytesProcessed(state.iterations() * size);
-    state.counters["rows"] = double(window.model()->rowCount());
-    state.counters["file_MB"] = double(size) / (1024.0 * 1024.0);
+    MeasureExport(state, window, QStringLiteral("Clienti.xls"));
 }
 BENCHMARK(Export)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 

@@ -3,6 +3,7 @@
 // print, which reads no file.
 // Goals: the fill within 5 x the raw read and under 1 s; the export under 1 s; the card print under
 // 100 ms whatever the archive's size.
+#include "ExportBench.h"
 #include "YearArchive.h"
 #include "common/RecordLayout.h"
 #include "platform/Messages.h"
@@ -67,28 +68,14 @@ BENCHMARK(RawRead)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 void GridFill(benchmark::State& state)
 {
     TfrmExpServizi window(thePriceList.get());
-    for (auto _ : state) {
-        window.FormShow();
-        benchmark::DoNotOptimize(window.model()->rowCount());
-    }
-    state.counters["rows"] = double(window.model()->rowCount());
+    MeasureGridFill(state, window);
 }
 BENCHMARK(GridFill)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 
 void Export(benchmark::State& state)
 {
     TfrmExpServizi window(thePriceList.get());
-    window.FormShow();
-    MessageRecorder messages;
-    for (auto _ : state) {
-        messages.answerConfirm(true);
-        messages.answerConfirm(false);
-        if (window.cmdEsportaClick() != EsitoFoglio::Scritto) state.SkipWithError("not written");
-    }
-    const qint64 size = QFileInfo(programPath(QStringLiteral("Magazzino.xls"))).size();
-    state.SetBytesProcessed(state.iterations() * size);
-    state.counters["rows"] = double(window.model()->rowCount());
-    state.counters["file_MB"] = double(size) / (1024.0 * 1024.0);
+    MeasureExport(state, window, QStringLiteral("Magazzino.xls"));
 }
 BENCHMARK(Export)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 

@@ -6,12 +6,12 @@
 #include "common/EsportaFoglio.h"
 #include "guests/frmExpClienti.h"
 #include "guests/frmExpConto.h"
-#include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureButton.h"
 #include "shell/frmGuida.h"
 #include "support/ExportGridChecks.h"
 #include "support/Grab.h"
+#include "support/OpenedUrls.h"
 #include "support/TestRegistry.h"
 #include "support/TypeText.h"
 #include "support/WithDialog.h"
@@ -95,22 +95,16 @@ void openExport(GuestFixture& f, const std::function<void(TfrmExpClienti*)>& act
     withDialog<TfrmExpClienti>(f.registry.get(), f.registry->cmdEsporta, QStringLiteral("frmExpClienti"), act);
 }
 
-
 } // namespace
 
 class GuestExportTest : public QObject {
     Q_OBJECT
 
-    QList<QUrl> opened;
-    Desktop::Handler previousDesktop;
+    std::unique_ptr<OpenedUrls> opened;
 
 private slots:
-    void init()
-    {
-        opened.clear();
-        previousDesktop = Desktop::setHandler([this](const QUrl& url) { opened << url; });
-    }
-    void cleanup() { Desktop::setHandler(previousDesktop); }
+    void init() { opened = std::make_unique<OpenedUrls>(); }
+    void cleanup() { opened.reset(); }
 
     void windowAsDesigned()
     {
@@ -193,6 +187,7 @@ private slots:
                 for (const QByteArray& cell : cells(r + 1)) row << QString::fromLatin1(cell);
                 QCOMPARE(gridRow(w, r), row);
             }
+            QVERIFY(saveGrab(w, "frmExpClienti_schede"));
             w->cmdEsportaClick();
         });
         const QByteArray document = f.env.readFile(Sheet);
@@ -257,7 +252,7 @@ private slots:
             QVERIFY(w->isVisible());
         });
         QCOMPARE(tableOf(f.env.readFile(Sheet)), table({cells(1)}));
-        QCOMPARE(opened, openIt ? QList<QUrl>{QUrl::fromLocalFile(f.env.path(Sheet))} : QList<QUrl>{});
+        QCOMPARE(opened->urls, openIt ? QList<QUrl>{QUrl::fromLocalFile(f.env.path(Sheet))} : QList<QUrl>{});
     }
 
     // A file that cannot be written whole: the plain notice, the earlier file kept byte for byte.
@@ -354,16 +349,11 @@ void openAccountExport(GuestFixture& f, const std::function<void(TfrmExpConto*)>
 class AccountExportTest : public QObject {
     Q_OBJECT
 
-    QList<QUrl> opened;
-    Desktop::Handler previousDesktop;
+    std::unique_ptr<OpenedUrls> opened;
 
 private slots:
-    void init()
-    {
-        opened.clear();
-        previousDesktop = Desktop::setHandler([this](const QUrl& url) { opened << url; });
-    }
-    void cleanup() { Desktop::setHandler(previousDesktop); }
+    void init() { opened = std::make_unique<OpenedUrls>(); }
+    void cleanup() { opened.reset(); }
 
     void windowAsDesigned()
     {
@@ -443,7 +433,7 @@ private slots:
             QVERIFY(!w->isVisible());
         });
         QCOMPARE(tableOf(f.env.readFile(Account)), accountTable({{"", "", "5,00"}}, "5,00"));
-        QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(f.env.path(Account))});
+        QCOMPARE(opened->urls, QList<QUrl>{QUrl::fromLocalFile(f.env.path(Account))});
     }
 
     // A file that cannot be written: the plain notice, the earlier file whole, the window open.
@@ -463,7 +453,7 @@ private slots:
         QCOMPARE(f.env.readFile(Account), QByteArray("il conto di prima"));
         QCOMPARE(f.env.messages().last().kind, Kind::Notice);
         QCOMPARE(f.env.messages().last().text, EsportazioneFallita);
-        QVERIFY(opened.isEmpty());
+        QVERIFY(opened->urls.isEmpty());
     }
 };
 
