@@ -1,10 +1,7 @@
 #include "common/ScreenPrintDialog.h"
 #include "common/Dates.h"
 #include "platform/Icons.h"
-#include "platform/Look.h"
 #include "platform/report/Report.h"
-
-#include <QShowEvent>
 
 ScreenPrintDialog::ScreenPrintDialog(QWidget* owner, const QString& caption, const QString& title, const QString& design)
     : PrintDialogFrame(owner,
@@ -28,10 +25,4 @@ void ScreenPrintDialog::btnStampaClick()
     report.prepare();
     report.print(this);
     close();   // printed or cancelled in the print dialog alike
-}
-
-void ScreenPrintDialog::showEvent(QShowEvent* event)
-{
-    PrintDialogFrame::showEvent(event);
-    if (!event->spontaneous() && parentWidget()) Look::centreOn(this, parentWidget());
 }

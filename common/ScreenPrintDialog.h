@@ -1,7 +1,6 @@
 #pragma once
 // The dialogs that print what a window shows, saved or not (the price-list card, the guest card,
-// the guest account): the print frame with its two paragraphs, centred on the window it prints
-// from; "Stampa" fills the design from that window, writes the footer with the clock's date and
+// the guest account): the print frame with its two paragraphs; "Stampa" fills the design from that window, writes the footer with the clock's date and
 // time, prints through the print dialog and closes, printed or cancelled alike.
 #include "platform/PrintDialogFrame.h"
 
@@ -17,7 +16,6 @@ protected:
     ScreenPrintDialog(QWidget* owner, const QString& caption, const QString& title, const QString& design);
     // Sets the design's values from the window on screen (txtCalce excepted).
     virtual void fill(Report& report) = 0;
-    void showEvent(QShowEvent* event) override;
 
 private:
     QString design;

@@ -2,11 +2,9 @@
 #include "common/Text.h"
 #include "guests/frmClienti.h"
 #include "platform/Icons.h"
-#include "platform/Look.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QShowEvent>
 
 TfrmExpConto* frmExpConto = nullptr;
 
@@ -70,10 +68,4 @@ EsitoFoglio TfrmExpConto::esporta()
 void TfrmExpConto::btnStampaClick()
 {
     esporta();
-}
-
-void TfrmExpConto::showEvent(QShowEvent* event)
-{
-    PrintDialogFrame::showEvent(event);
-    if (!event->spontaneous() && parentWidget()) Look::centreOn(this, parentWidget());
 }

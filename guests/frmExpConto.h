@@ -16,9 +16,6 @@ public:
     // be opened, and stays open otherwise.
     void btnStampaClick() override;
     EsitoFoglio esporta();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };
 
 extern TfrmExpConto* frmExpConto;

@@ -33,4 +33,6 @@ public:
 
 protected:
     PrintDialogFrame(QWidget* owner, const Texts& texts);
+    // Centred on the window that opened it.
+    void showEvent(QShowEvent* event) override;
 };
