@@ -19,7 +19,9 @@
 #include "pricelist/frmGiacenza.h"
 #include "pricelist/frmExpServizi.h"
 #include "pricelist/frmServizi.h"
+#include "pricelist/frmSottoscorta.h"
 #include "pricelist/frmStampaServizi.h"
+#include "pricelist/frmTrovaServizi.h"
 #include "receipts/frmLogo.h"
 #include "receipts/frmMenuRicevute.h"
 #include "receipts/frmNumerazione.h"
@@ -96,7 +98,7 @@ const QList<WindowClass>& windowClasses()
         WINDOW(TfrmRiepTrimestrale, frmRiepTrimestrale),      // 31
         WINDOW(TfrmServizi, frmServizi),                      // 32
         WINDOW(TfrmSospese, frmSospese),                      // 33
-        // WINDOW(TfrmSottoscorta, frmSottoscorta),           // 34
+        WINDOW(TfrmSottoscorta, frmSottoscorta),              // 34
         WINDOW(TfrmStampaClienti, frmStampaClienti),          // 35
         WINDOW(TfrmStampaConto, frmStampaConto),              // 36
         WINDOW(TfrmStampaRicevuta, frmStampaRicevuta),        // 37
@@ -105,7 +107,7 @@ const QList<WindowClass>& windowClasses()
         // WINDOW(TfrmTrovaClienti, frmTrovaClienti),         // 40
         WINDOW(TfrmTrovaRicevute, frmTrovaRicevute),          // 41
         // WINDOW(TfrmTrovaSegnalati, frmTrovaSegnalati),     // 42
-        // WINDOW(TfrmTrovaServizi, frmTrovaServizi),         // 43
+        WINDOW(TfrmTrovaServizi, frmTrovaServizi),            // 43
     };
     return list;
 }

@@ -18,7 +18,9 @@
 #include "pricelist/Stock.h"
 #include "pricelist/frmExpServizi.h"
 #include "pricelist/frmGiacenza.h"
+#include "pricelist/frmSottoscorta.h"
 #include "pricelist/frmStampaServizi.h"
+#include "pricelist/frmTrovaServizi.h"
 #include "shell/HelpTopics.h"
 #include "shell/frmAvvio.h"
 #include "shell/frmGuida.h"
@@ -526,9 +528,19 @@ void TfrmServizi::showCard(int position)
     navigator->show(position);
 }
 
+void TfrmServizi::cmdTrovaClick()
+{
+    auto* dialog = new TfrmTrovaServizi(this);
+    dialog->lblMemory->setText(CallerTag::Servizi);
+    MostraDialogo(dialog);
+}
+
+void TfrmServizi::cmdSottoscortaClick()
+{
+    MostraDialogo(new TfrmSottoscorta(this));
+}
+
 // Commands whose windows come later.
-void TfrmServizi::cmdTrovaClick() {}
-void TfrmServizi::cmdSottoscortaClick() {}
 void TfrmServizi::cmdStampaClick()
 {
     MostraDialogo(new TfrmStampaServizi(this));

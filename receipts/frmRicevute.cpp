@@ -26,6 +26,7 @@
 #include "receipts/frmNumerazione.h"
 #include "receipts/frmSospese.h"
 #include "receipts/frmTrovaRicevute.h"
+#include "pricelist/frmTrovaServizi.h"
 #include "reporting/frmAnteprimaRicevuta.h"
 #include "reporting/frmExpRicevute.h"
 #include "reporting/frmPDF_Ricevuta.h"
@@ -560,6 +561,8 @@ void TfrmRicevute::attachBehaviours()
     connect(impOggi, &PictureButton::clicked, this, [this] { setToday(txtData); });
     connect(impArrivo, &PictureButton::clicked, this, [this] { setToday(txtArrivo); });
     connect(impPartenza, &PictureButton::clicked, this, [this] { setToday(txtPartenza); });
+    for (int k = 0; k < Lines; ++k)
+        connect(impMag[k], &PictureButton::clicked, this, [this, k] { impMagClick(k + 1); });
 
     // Status-line hints.
     const std::pair<QWidget*, const char*> hints[] = {
@@ -874,6 +877,13 @@ void TfrmRicevute::cmdTrovaClick()
 void TfrmRicevute::cmdSospeseClick()
 {
     MostraDialogo(new TfrmSospese(this));
+}
+
+void TfrmRicevute::impMagClick(int line)
+{
+    auto* dialog = new TfrmTrovaServizi(this);
+    dialog->lblMemory->setText(CallerTag::receiptLine(line));
+    MostraDialogo(dialog);
 }
 
 void TfrmRicevute::btnLogoClick()

@@ -106,6 +106,7 @@ public:
     void cmdRiepMensileClick();
     void cmdRiepTrimestraleClick();
     void cmdRiepAnnualeClick();
+    void impMagClick(int line);         // 1..30: the price-list picker for that line
     void showPage(int page);            // 1..3, focus to the page's first description
     void setToday(QLineEdit* field);    // the three date buttons
 

@@ -50,6 +50,10 @@ private slots:
                                   << " Trova ricevute in archivio" << QStringList{"lblMemory=ricevute"};
         QTest::newRow("cmdSospese") << "cmdSospese" << none << "TfrmSospese" << "frmSospese"
                                     << " Riepilogo ricevute non saldate" << none;
+        QTest::newRow("impMag01") << "impMag01" << none << "TfrmTrovaServizi" << "frmTrovaServizi"
+                                  << " Trova prodotto o servizio in tariffario" << QStringList{"lblMemory=ric_01"};
+        QTest::newRow("impMag10") << "impMag10" << none << "TfrmTrovaServizi" << "frmTrovaServizi"
+                                  << " Trova prodotto o servizio in tariffario" << QStringList{"lblMemory=ric_10"};
         QTest::newRow("cmdNumerazione") << "cmdNumerazione" << none << "TfrmNumerazione" << "frmNumerazione"
                                         << "Impostazione inizio numerazione ricevute"
                                         << QStringList{"lblMemory=ricevute"};

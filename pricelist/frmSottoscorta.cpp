@@ -1,0 +1,40 @@
+#include "pricelist/frmSottoscorta.h"
+#include "common/ArchiveError.h"
+#include "common/RecordNavigator.h"
+#include "platform/Messages.h"
+#include "pricelist/PickTargets.h"
+#include "pricelist/PriceListLines.h"
+#include "pricelist/SchedaServizio.h"
+
+#include <QLineEdit>
+
+TfrmSottoscorta* frmSottoscorta = nullptr;
+
+TfrmSottoscorta::TfrmSottoscorta(QWidget* parent)
+    : ListDialog({QStringLiteral("frmSottoscorta"), QStringLiteral(" Materiali in esaurimento"),
+                  ResultList::Order::Sorted, false, QStringLiteral("Materiali in esaurimento")},
+                 parent)
+{
+}
+
+void TfrmSottoscorta::FormShow()
+{
+    panContainer->reset();
+    panContainer->list().clear();
+    QList<ListEntry> lines;
+    bool failed = false;
+    try {
+        BelowMinimumCards(priceListPath(), lines);
+    } catch (const ArchiveError&) {
+        failed = true;
+    }
+    // A listing cut short keeps what it read, and says it could not read the rest.
+    panContainer->list().add(std::move(lines));
+    txtTrova->setFocus();
+    if (failed) Messages::notice(ArchiveFailureMessage);
+}
+
+void TfrmSottoscorta::pick(int position)
+{
+    PickIntoPriceList(position);
+}

@@ -1,0 +1,71 @@
+#include "pricelist/frmTrovaServizi.h"
+#include "pricelist/PickTargets.h"
+#include "pricelist/PriceListLines.h"
+#include "pricelist/SchedaServizio.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+TfrmTrovaServizi* frmTrovaServizi = nullptr;
+
+namespace {
+
+// The criteria, in the order of the Return chain, which wraps: field and label; the card field
+// compared is the field's name without "txt". Price, stock, level, cost and value are none.
+CriteriaPanel::Setup criteriaSetup()
+{
+    return {{
+                {QStringLiteral("txtDescrizione"), QStringLiteral("Descrizione prodotto o servizio:")},
+                {QStringLiteral("txtTipologia"), QStringLiteral("Tipologia:")},
+                {QStringLiteral("txtTempi"), QStringLiteral("Tempi e orari di erogazione:")},
+                {QStringLiteral("txtSupplementi"), QStringLiteral("Supplementi:")},
+                {QStringLiteral("txtPersonale"), QStringLiteral("Personale addetto:")},
+                {QStringLiteral("txtNote"), QStringLiteral("Note:")},
+                {QStringLiteral("txtMarca"), QStringLiteral("Marca e modello:")},
+                {QStringLiteral("txtCollocazione"), QStringLiteral("Collocazione in magazzino:")},
+                {QStringLiteral("txtFornitore"), QStringLiteral("Fornitore:")},
+                {QStringLiteral("txtOrdine"), QStringLiteral("Modalità di ordine merce:")},
+            },
+            true};
+}
+
+} // namespace
+
+TfrmTrovaServizi::TfrmTrovaServizi(QWidget* parent)
+    : ListDialog({QStringLiteral("frmTrovaServizi"), QStringLiteral(" Trova prodotto o servizio in tariffario"),
+                  ResultList::Order::Sorted, true, QStringLiteral("Riepilogo prodotti e servizi in tariffario")},
+                 parent)
+{
+    panAvvio = new CriteriaPanel(criteriaSetup());
+    addCriteria(panAvvio);
+    criteria = panAvvio->fields;
+    highlights = panAvvio->highlights;
+    QLineEdit** members[] = {&txtDescrizione, &txtTipologia, &txtTempi, &txtSupplementi, &txtPersonale,
+                             &txtNote, &txtMarca, &txtCollocazione, &txtFornitore, &txtOrdine};
+    for (int i = 0; i < criteria.size(); ++i) *members[i] = criteria[i];
+    btnCerca = panAvvio->btnCerca;
+    btnAnnulla = panAvvio->btnAnnulla;
+    lblAttendere = panAvvio->lblAttendere;
+    lblConta = panAvvio->lblConta;
+    lblMemory = hiddenLabel("lblMemory");
+
+    connect(panAvvio, &CriteriaPanel::searchRequested, this, &TfrmTrovaServizi::btnCercaClick);
+}
+
+void TfrmTrovaServizi::FormShow()
+{
+    panContainer->reset();
+    txtDescrizione->setFocus();
+}
+
+void TfrmTrovaServizi::btnCercaClick()
+{
+    const QList<Criterion> typed = panAvvio->typed();
+    runSearch([&] { return FindCards(priceListPath(), typed); });
+}
+
+void TfrmTrovaServizi::pick(int position)
+{
+    PickCard(lblMemory->text(), position);
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The price-list search and picker: up to ten criteria, each looked for inside one field of
+// every card of Magazzino.pro; the matching cards as a sorted list with their count; a double
+// click hands the chosen card to the caller its tag names (PickTargets).
+#include "common/CriteriaPanel.h"
+#include "common/ListDialog.h"
+#include <QList>
+
+class QFrame;
+
+class TfrmTrovaServizi : public ListDialog {
+    Q_OBJECT
+public:
+    explicit TfrmTrovaServizi(QWidget* parent = nullptr);
+
+    // Criteria panel.
+    CriteriaPanel* panAvvio;
+    QLineEdit *txtDescrizione, *txtTipologia, *txtTempi, *txtSupplementi, *txtPersonale, *txtNote, *txtMarca,
+        *txtCollocazione, *txtFornitore, *txtOrdine;
+    QList<QLineEdit*> criteria;   // in the order of the Return chain
+    QList<QFrame*> highlights;    // effDescrizione ... effOrdine
+    QPushButton* btnCerca;
+    QPushButton* btnAnnulla;
+    QLabel* lblAttendere;
+    QLabel* lblConta;
+    QLabel* lblMemory;            // the caller tag
+
+    // Results panel: panContainer and its controls, lblTrovate with the count (ListDialog).
+
+    void FormShow() override;
+    void btnCercaClick();
+    void btnAnnullaClick() { close(); }
+
+protected:
+    void pick(int position) override;
+};
+
+extern TfrmTrovaServizi* frmTrovaServizi;
