@@ -4,6 +4,7 @@
 #include "guests/frmClienti.h"
 #include "platform/Fields.h"
 #include "platform/report/Report.h"
+#include "support/ListChecks.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -73,19 +74,3 @@ inline void doubleClickRow(ResultView* list, int row)
     QCoreApplication::processEvents();
 }
 
-// Presses a table's "Stampa" with the report's output captured: the title and the lines printed.
-struct PrintedList {
-    QString title;
-    QStringList lines;
-};
-inline PrintedList printList(QPushButton* btnStampa)
-{
-    PrintedList printed;
-    Report::ScopedOutputHandler capture([&](Report::Output, const Report& report) {
-        printed.title = report.object("txtTitolo").text;
-        printed.lines = report.object("txtRiepilogo").lines;
-        return true;
-    });
-    btnStampa->click();
-    return printed;
-}

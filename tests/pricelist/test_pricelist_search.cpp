@@ -3,12 +3,12 @@
 #include "PriceListFixture.h"
 #include "common/ResultList.h"
 #include "platform/PictureButton.h"
-#include "platform/report/Report.h"
 #include "pricelist/PriceListLines.h"
 #include "pricelist/frmSottoscorta.h"
 #include "pricelist/frmTrovaServizi.h"
 #include "receipts/frmRicevute.h"
 #include "support/Grab.h"
+#include "support/ListChecks.h"
 #include "support/ResultListClicks.h"
 #include "support/TestRegistry.h"
 #include "support/TypeText.h"
@@ -16,7 +16,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
@@ -26,6 +25,13 @@ const QString ArchiveFailure = QStringLiteral(
     "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 const QString File = QStringLiteral("Magazzino.pro");
+// The texts of the results: above the find box, and above the commands.
+const QStringList FindTexts{
+    QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco da cercare e premere il "
+                   "pulsante Trova."),
+    QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di nuovo clic "
+                   "su Trova.")};
+const QString DoubleClickText = QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic.");
 
 // The price list and the receipt editor, each the global window the picker writes into.
 struct PickerFixture : PriceListFixture {
@@ -269,13 +275,8 @@ private slots:
         QStringList notes;
         for (QLabel* label : search->panContainer->findChildren<QLabel*>())
             if (label->isVisible()) notes << label->text();
-        QCOMPARE(notes, (QStringList{
-                            QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco da "
-                                           "cercare e premere il pulsante Trova."),
-                            "Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di nuovo "
-                            "clic su Trova.",
-                            "Il presente riepilogo contiene 6 schede.",
-                            "Per richiamare i dati di una scheda, selezionarla con un doppio clic."}));
+        QCOMPARE(notes, (QStringList{FindTexts[0], FindTexts[1], "Il presente riepilogo contiene 6 schede.",
+                                     DoubleClickText}));
         QCOMPARE(search->lstRecords->font().family(), QStringLiteral("Courier New"));
         QVERIFY(saveGrab(search.get(), "frmTrovaServizi-results"));
     }
@@ -288,15 +289,7 @@ private slots:
         const QStringList chain{"txtDescrizione", "txtTipologia", "txtTempi", "txtSupplementi", "txtPersonale",
                                 "txtNote", "txtMarca", "txtCollocazione", "txtFornitore", "txtOrdine",
                                 "txtDescrizione"};
-        for (int i = 0; i + 1 < chain.size(); ++i) {
-            auto* field = search->findChild<QLineEdit*>(chain[i]);
-            QCOMPARE(QApplication::focusWidget(), field);
-            auto* highlight = search->findChild<QFrame*>("eff" + chain[i].mid(3));
-            QVERIFY(highlight && highlight->isVisible());
-            QTest::keyClick(field, Qt::Key_Return);
-            QVERIFY(!highlight->isVisible());
-            QCOMPARE(QApplication::focusWidget()->objectName(), chain[i + 1]);
-        }
+        checkReturnChain(search.get(), chain);
     }
 
     void missingArchiveIsCreatedEmpty()
@@ -344,17 +337,10 @@ private slots:
         search->btnTrova->click();
         QCOMPARE(SelectedRow(search->lstRecords), 5);   // Pulizia camera extra
 
-        QString title;
-        QStringList printed;
-        Report::ScopedOutputHandler capture([&](Report::Output, const Report& report) {
-            title = report.object("txtTitolo").text;
-            printed = report.object("txtRiepilogo").lines;
-            return true;
-        });
-        search->btnStampa->click();
-        QCOMPARE(title, QStringLiteral("Riepilogo prodotti e servizi in tariffario"));
-        QCOMPARE(printed, search->panContainer->list().lines());
-        QCOMPARE(printed.size(), 6);
+        const PrintedList printed = printList(search->btnStampa);
+        QCOMPARE(printed.title, QStringLiteral("Riepilogo prodotti e servizi in tariffario"));
+        QCOMPARE(printed.lines, search->panContainer->list().lines());
+        QCOMPARE(printed.lines.size(), 6);
     }
 };
 QUORVANI_TEST(PriceListSearchTest)
@@ -663,27 +649,15 @@ private slots:
         QStringList notes;
         for (QLabel* label : list->findChildren<QLabel*>())
             if (label->isVisible()) notes << label->text();
-        QCOMPARE(notes, (QStringList{
-                            QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco da "
-                                           "cercare e premere il pulsante Trova."),
-                            "Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di nuovo "
-                            "clic su Trova.",
-                            "Per richiamare i dati di una scheda, selezionarla con un doppio clic."}));
+        QCOMPARE(notes, FindTexts + QStringList{DoubleClickText});
         QCOMPARE(QApplication::focusWidget(), list->txtTrova);
         QCOMPARE(descriptions(list->lstRecords), (QStringList{"Carta", "Sapone"}));
         QVERIFY(saveGrab(list.get(), "frmSottoscorta"));
 
-        QString title;
-        QStringList printed;
-        Report::ScopedOutputHandler capture([&](Report::Output, const Report& report) {
-            title = report.object("txtTitolo").text;
-            printed = report.object("txtRiepilogo").lines;
-            return true;
-        });
-        list->btnStampa->click();
-        QCOMPARE(title, QStringLiteral("Materiali in esaurimento"));
-        QCOMPARE(printed, list->panContainer->list().lines());
-        QCOMPARE(printed.size(), 2);
+        const PrintedList printed = printList(list->btnStampa);
+        QCOMPARE(printed.title, QStringLiteral("Materiali in esaurimento"));
+        QCOMPARE(printed.lines, list->panContainer->list().lines());
+        QCOMPARE(printed.lines.size(), 2);
     }
 
     // Each showing forgets the find text and lists the archive afresh.

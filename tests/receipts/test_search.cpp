@@ -12,6 +12,7 @@
 #include "receipts/SchedaRicevuta.h"
 #include "receipts/frmSospese.h"
 #include "receipts/frmTrovaRicevute.h"
+#include "support/ListChecks.h"
 #include "support/TestRegistry.h"
 #include "support/TypeText.h"
 
@@ -239,15 +240,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&search));
         const QStringList chain{"txtNumRic", "txtData", "txtCliente", "txtCittaCliente", "txtIvaCliente",
                                 "txtCodFiscCliente", "txtArrivo", "txtPartenza", "txtCamera", "txtNote", "txtNumRic"};
-        for (int i = 0; i + 1 < chain.size(); ++i) {
-            auto* field = search.findChild<QLineEdit*>(chain[i]);
-            QCOMPARE(QApplication::focusWidget(), field);
-            auto* highlight = search.findChild<QFrame*>("eff" + chain[i].mid(3));
-            QVERIFY(highlight && highlight->isVisible());
-            QTest::keyClick(field, Qt::Key_Return);
-            QVERIFY(!highlight->isVisible());
-            QCOMPARE(QApplication::focusWidget()->objectName(), chain[i + 1]);
-        }
+        checkReturnChain(&search, chain);
     }
 
     void findNextAndPrintOnTheResults()
@@ -267,16 +260,9 @@ private slots:
         search.btnTrova->click();
         QCOMPARE(SelectedRow(search.lstRecords), 1);   // 10 De Rossi Giulia
 
-        QString title;
-        QStringList printed;
-        Report::ScopedOutputHandler capture([&](Report::Output, const Report& report) {
-            title = report.object("txtTitolo").text;
-            printed = report.object("txtRiepilogo").lines;
-            return true;
-        });
-        search.btnStampa->click();
-        QCOMPARE(title, QStringLiteral("Riepilogo ricevute in archivio"));
-        QCOMPARE(printed, lines(search.lstRecords));
+        const PrintedList printed = printList(search.btnStampa);
+        QCOMPARE(printed.title, QStringLiteral("Riepilogo ricevute in archivio"));
+        QCOMPARE(printed.lines, lines(search.lstRecords));
     }
 };
 QUORVANI_TEST(ReceiptSearchTest)
