@@ -1,6 +1,7 @@
 #pragma once
-// A year archive of receipts for the benchmarks, in a temporary folder: every receipt with its
-// number, date, guest, town, fiscal code, stay, notes, 30 lines, total and paid flag.
+// The benchmarks' archives in temporary folders: any record layout filled record by record, and
+// the year archive of receipts, every receipt with its number, date, guest, town, fiscal code,
+// stay, notes, 30 lines, total and paid flag.
 #include "common/FieldCoding.h"
 #include "common/RecordLayout.h"
 #include "receipts/SchedaRicevuta.h"
@@ -9,35 +10,53 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QtGlobal>
+#include <functional>
 
-struct YearArchive {
+// An archive of `count` records of `layout` in a temporary folder, named `fileName`: record n
+// (1-based) is what `fill` makes of the record before it, so fields set once stay.
+struct RecordArchive {
     QTemporaryDir dir;
     QString path;
-    explicit YearArchive(int receipts = 100000)
+    RecordArchive(const QString& fileName, const RecordLayout& layout, int count,
+                  const std::function<void(Record& record, int n)>& fill)
     {
-        path = dir.filePath(QStringLiteral("2026.ric"));
+        path = dir.filePath(fileName);
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write the archive");
-        Record r(TSchedaRicevuta::layout());
-        for (int i = 1; i <= receipts; ++i) {
-            r.set(QStringLiteral("NumRic"), QString::number(i) + QStringLiteral("/2026"));
-            r.set(QStringLiteral("Data"), QStringLiteral("%1/%2/2026").arg(1 + i % 28, 2, 10, QLatin1Char('0'))
-                                              .arg(1 + i % 12, 2, 10, QLatin1Char('0')));
-            r.set(QStringLiteral("Cliente"), QStringLiteral("Cliente %1 Cognome Piuttosto Lungo").arg(i * 7919 % receipts));
-            r.set(QStringLiteral("CittaCliente"), i % 10 ? QStringLiteral("Milano") : QStringLiteral("Roma"));
-            r.set(QStringLiteral("CodFiscCliente"), QStringLiteral("RSSMRA80A01H501U"));
-            r.set(QStringLiteral("Arrivo"), QStringLiteral("01/02/2026"));
-            r.set(QStringLiteral("Partenza"), QStringLiteral("05/02/2026"));
-            r.set(QStringLiteral("Note"), QStringLiteral("Soggiorno con colazione, camera vista mare"));
-            for (int k = 1; k <= TSchedaRicevuta::Lines; ++k) {
-                r.set(TSchedaRicevuta::descField(k), QStringLiteral("Pernottamento camera doppia notte %1").arg(k));
-                r.set(TSchedaRicevuta::prezzoField(k), QStringLiteral("85,00"));
-            }
-            r.set(QStringLiteral("TotCorrispettivi"), QStringLiteral("2550,00"));
-            r.set(QStringLiteral("Saldata"), i % 7 ? FlagOn : FlagOff);
-            file.write(r.bytes());
+        Record r(layout);
+        for (int n = 1; n <= count; ++n) {
+            fill(r, n);
+            if (file.write(r.bytes()) != layout.size()) qFatal("cannot write the archive");
         }
         file.close();
+    }
+};
+
+struct YearArchive : RecordArchive {
+    explicit YearArchive(int receipts = 100000)
+        : RecordArchive(QStringLiteral("2026.ric"), TSchedaRicevuta::layout(), receipts,
+                        [receipts](Record& r, int i) { fill(r, i, receipts); })
+    {
+    }
+
+private:
+    static void fill(Record& r, int i, int receipts)
+    {
+        r.set(QStringLiteral("NumRic"), QString::number(i) + QStringLiteral("/2026"));
+        r.set(QStringLiteral("Data"), QStringLiteral("%1/%2/2026").arg(1 + i % 28, 2, 10, QLatin1Char('0'))
+                                          .arg(1 + i % 12, 2, 10, QLatin1Char('0')));
+        r.set(QStringLiteral("Cliente"), QStringLiteral("Cliente %1 Cognome Piuttosto Lungo").arg(i * 7919 % receipts));
+        r.set(QStringLiteral("CittaCliente"), i % 10 ? QStringLiteral("Milano") : QStringLiteral("Roma"));
+        r.set(QStringLiteral("CodFiscCliente"), QStringLiteral("RSSMRA80A01H501U"));
+        r.set(QStringLiteral("Arrivo"), QStringLiteral("01/02/2026"));
+        r.set(QStringLiteral("Partenza"), QStringLiteral("05/02/2026"));
+        r.set(QStringLiteral("Note"), QStringLiteral("Soggiorno con colazione, camera vista mare"));
+        for (int k = 1; k <= TSchedaRicevuta::Lines; ++k) {
+            r.set(TSchedaRicevuta::descField(k), QStringLiteral("Pernottamento camera doppia notte %1").arg(k));
+            r.set(TSchedaRicevuta::prezzoField(k), QStringLiteral("85,00"));
+        }
+        r.set(QStringLiteral("TotCorrispettivi"), QStringLiteral("2550,00"));
+        r.set(QStringLiteral("Saldata"), i % 7 ? FlagOn : FlagOff);
     }
 };
 
