@@ -320,6 +320,8 @@ private slots:
         QVERIFY(search->panAvvio->isVisible());
         QVERIFY(!search->panContainer->isVisible());
         QCOMPARE(search->txtMarca->text(), QStringLiteral("acme"));
+        search->btnAnnulla->click();   // "Chiudi" of the criteria
+        QVERIFY(!search->isVisible());
     }
 
     void findNextAndPrint()
