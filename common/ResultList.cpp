@@ -7,6 +7,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -108,43 +109,79 @@ LineFormat::LineFormat(const RecordLayout& layout, const QList<ListColumn>& colu
     for (const ListColumn& c : columns) {
         const int index = layout.indexOf(c.field);
         Q_ASSERT_X(index >= 0, "LineFormat", qPrintable(c.field));
-        cols.append({c.prefix, layout.offset(index), layout.field(index).capacity, c.width});
+        int joinedOffset = -1, joinedCapacity = 0;
+        if (!c.joined.isEmpty()) {
+            const int joined = layout.indexOf(c.joined);
+            Q_ASSERT_X(joined >= 0, "LineFormat", qPrintable(c.joined));
+            joinedOffset = layout.offset(joined);
+            joinedCapacity = layout.field(joined).capacity;
+        }
+        cols.append({c.prefix, layout.offset(index), layout.field(index).capacity, c.width, joinedOffset,
+                     joinedCapacity});
     }
 }
+
+namespace {
+
+// The counted bytes of a stored field, trimmed. Bytes 0x00-0x20 are exactly the characters that
+// trimming removes, and one byte is one character.
+struct FieldBytes {
+    const unsigned char* bytes = nullptr;
+    int size = 0;
+};
+
+FieldBytes trimmedField(const char* field, int capacity)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(field + 1);
+    int begin = 0, end = qMin(int(static_cast<unsigned char>(field[0])), capacity);
+    while (begin < end && bytes[begin] <= 32) ++begin;
+    while (end > begin && bytes[end - 1] <= 32) --end;
+    return {bytes + begin, end - begin};
+}
+
+// Writes at most `budget` characters of the field; returns how many it wrote.
+int putField(QChar*& d, const FieldBytes& field, int budget)
+{
+    const int n = qMin(field.size, budget);
+    for (int k = 0; k < n; ++k) {
+        const unsigned char b = field.bytes[k];
+        *d++ = (b < 0x80 || b >= 0xA0) ? QChar(char16_t(b))
+                                       : fromCp1252(QByteArrayView(reinterpret_cast<const char*>(&b), 1)).at(0);
+    }
+    return n;
+}
+
+} // namespace
 
 QString LineFormat::line(const char* record) const
 {
     // Lists of 100,000 lines: each line is written once into a string of its final length,
-    // straight from the field bytes. Bytes 0x00-0x20 are exactly the characters that trimming
-    // removes, and one byte is one character.
-    struct Range {
-        const unsigned char* bytes;
-        int size;
-    };
-    Range ranges[MaxColumns];
+    // straight from the field bytes.
+    FieldBytes first[MaxColumns], second[MaxColumns];
     qsizetype length = 0;
     for (qsizetype i = 0; i < cols.size(); ++i) {
         const Column& c = cols[i];
-        const char* field = record + c.offset;
-        const auto* bytes = reinterpret_cast<const unsigned char*>(field + 1);
-        int begin = 0, end = qMin(int(static_cast<unsigned char>(field[0])), c.capacity);
-        while (begin < end && bytes[begin] <= 32) ++begin;
-        while (end > begin && bytes[end - 1] <= 32) --end;
+        first[i] = trimmedField(record + c.offset, c.capacity);
+        const bool joined = c.joinedOffset >= 0;
+        if (joined) second[i] = trimmedField(record + c.joinedOffset, c.joinedCapacity);
         const bool last = i + 1 == cols.size();
-        ranges[i] = {bytes + begin, last ? end - begin : qMin(end - begin, c.width)};
-        length += c.prefix.size() + (last ? ranges[i].size : c.width);
+        const qsizetype value = first[i].size + (joined ? 1 + second[i].size : 0);
+        length += c.prefix.size() + (last ? value : c.width);
     }
     QString out(length, Qt::Uninitialized);
     QChar* d = out.data();
     for (qsizetype i = 0; i < cols.size(); ++i) {
         const Column& c = cols[i];
+        const bool last = i + 1 == cols.size();
         d = std::copy(c.prefix.cbegin(), c.prefix.cend(), d);
-        for (int k = 0; k < ranges[i].size; ++k) {
-            const unsigned char b = ranges[i].bytes[k];
-            *d++ = (b < 0x80 || b >= 0xA0) ? QChar(char16_t(b))
-                                           : fromCp1252(QByteArrayView(reinterpret_cast<const char*>(&b), 1)).at(0);
+        const int budget = last ? std::numeric_limits<int>::max() : c.width;
+        int written = putField(d, first[i], budget);
+        if (c.joinedOffset >= 0 && written < budget) {
+            *d++ = QLatin1Char(' ');
+            ++written;
+            written += putField(d, second[i], budget - written);
         }
-        if (i + 1 < cols.size()) d = std::fill_n(d, c.width - ranges[i].size, QLatin1Char(' '));
+        if (!last) d = std::fill_n(d, c.width - written, QLatin1Char(' '));
     }
     return out;
 }

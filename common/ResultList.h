@@ -27,11 +27,14 @@ private:
     QString line;
 };
 
-// A column of a record's line: the fixed text before it, the record field and its width.
+// A column of a record's line: the fixed text before it, the record field and its width. A
+// column may join a second field after one blank ("Cognome Nome"): each field trimmed, the blank
+// always there, then the whole padded and cut like one value.
 struct ListColumn {
     QString prefix;
     QString field;
     int width;   // not used for the last column, which is trimmed and not padded
+    QString joined = {};   // the second field, or none
 };
 
 // A record's list line, with the columns resolved against the layout once, so lines are
@@ -49,6 +52,8 @@ private:
         int offset;
         int capacity;
         int width;
+        int joinedOffset;     // -1 when the column shows one field
+        int joinedCapacity;
     };
     QList<Column> cols;
 };

@@ -79,6 +79,35 @@ private slots:
         QCOMPARE(short_.indexOf("Note:"), format.line(record).indexOf("Note:"));
     }
 
+    // A column joining two fields: each trimmed, one blank between them always, then the whole
+    // padded and cut like one value; joined last, it is trimmed pieces and not padded.
+    void joinedColumn_data()
+    {
+        QTest::addColumn<QString>("surname");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("both trimmed, exactly the width") << " Rossi " << "Mario  " << "Rossi Mario|Rossi Mario";
+        QTest::newRow("cut in the second field") << "Bianchi" << "Annamaria" << "Bianchi Ann|Bianchi Annamaria";
+        QTest::newRow("cut at the blank") << "Abbracciavento" << "Lu" << "Abbracciave|Abbracciavento Lu";
+        QTest::newRow("first fills the width") << "Montefeltrini" << "Ugo" << "Montefeltri|Montefeltrini Ugo";
+        QTest::newRow("padded") << "Verdi" << "Luca" << "Verdi Luca |Verdi Luca";
+        QTest::newRow("no name keeps the blank") << "Neri" << "" << "Neri       |Neri ";
+        QTest::newRow("no surname keeps the blank") << "" << "Ada" << " Ada       | Ada";
+        QTest::newRow("both empty") << "" << "" << "           | ";
+    }
+    void joinedColumn()
+    {
+        QFETCH(QString, surname);
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        const RecordLayout layout({{"Cognome", 20}, {"Nome", 12}});
+        Record record(layout);
+        record.set("Cognome", surname);
+        record.set("Nome", name);
+        const LineFormat format(layout, {{"", "Cognome", 11, "Nome"}, {"|", "Cognome", 0, "Nome"}});
+        QCOMPARE(format.line(record), expected);
+    }
+
     void recordLineKeepsTheCodePage()
     {
         const RecordLayout layout({{"Nome", 20}, {"Importo", 10}});
