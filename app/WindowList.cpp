@@ -8,10 +8,11 @@
 #include "codes/frmCodici_Tipo.h"
 #include "codes/frmIban.h"
 #include "codes/frmPartitaIva.h"
-#include "guests/SchedaCliente.h"
 #include "guests/frmAllegaCartella.h"
 #include "guests/frmCartella.h"
 #include "guests/frmClienti.h"
+#include "guests/frmTrovaClienti.h"
+#include "guests/frmTrovaSegnalati.h"
 #include "guests/frmExpClienti.h"
 #include "guests/frmExpConto.h"
 #include "guests/frmStampaClienti.h"
@@ -41,9 +42,6 @@
 #include "shell/frmInfo.h"
 #include "shell/frmPassword.h"
 #include "shell/frmSplash.h"
-
-#include "common/ArchiveError.h"
-#include "common/Text.h"
 
 // The files whose temporary copies are cleared at start.
 #include "platform/ProgramFolder.h"
@@ -104,39 +102,18 @@ const QList<WindowClass>& windowClasses()
         WINDOW(TfrmStampaRicevuta, frmStampaRicevuta),        // 37
         WINDOW(TfrmStampaServizi, frmStampaServizi),          // 38
         // WINDOW(TfrmStatistiche, frmStatistiche),           // 39
-        // WINDOW(TfrmTrovaClienti, frmTrovaClienti),         // 40
+        WINDOW(TfrmTrovaClienti, frmTrovaClienti),            // 40
         WINDOW(TfrmTrovaRicevute, frmTrovaRicevute),          // 41
-        // WINDOW(TfrmTrovaSegnalati, frmTrovaSegnalati),     // 42
+        WINDOW(TfrmTrovaSegnalati, frmTrovaSegnalati),        // 42
         WINDOW(TfrmTrovaServizi, frmTrovaServizi),            // 43
     };
     return list;
 }
 
-namespace {
-// Until the follow-up list (row 42) exists, its start-up step runs at its place: the guest archive
-// is opened and closed, which leaves an empty Clienti.pro when it is missing.
-void followUpStep()
-{
-    try {
-        ensureGuestArchive();
-    } catch (const ArchiveError&) {
-        // As the list's own creation would: nothing shown at start.
-    }
-}
-} // namespace
-
 QList<QWidget*> createWindows()
 {
     QList<QWidget*> created;
-    bool followUpDone = false;
-    for (const WindowClass& window : windowClasses()) {
-        if (!followUpDone && UpperAZ(QString::fromLatin1(window.name)) > QLatin1String("TFRMTROVASEGNALATI")) {
-            followUpStep();
-            followUpDone = true;
-        }
-        created.append(window.create());
-    }
-    if (!followUpDone) followUpStep();
+    for (const WindowClass& window : windowClasses()) created.append(window.create());
     return created;
 }
 

@@ -17,7 +17,6 @@
 namespace {
 constexpr int ClientWidth = 862;
 constexpr int ClientHeight = 560;
-constexpr int ItemWidth = 1400;
 } // namespace
 
 ListDialog::ListDialog(const Setup& setup, QWidget* parent) : FixedDialog(parent)
@@ -29,7 +28,7 @@ ListDialog::ListDialog(const Setup& setup, QWidget* parent) : FixedDialog(parent
 
     ResultsPanel::Setup panel;
     panel.order = setup.order;
-    panel.itemWidth = ItemWidth;
+    panel.itemWidth = setup.itemWidth;
     panel.explanations = {
         QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco da cercare e premere "
                        "il pulsante Trova."),

@@ -25,6 +25,7 @@ public:
         ResultList::Order order = ResultList::Order::Sorted;
         bool countLine = false;
         QString printTitle;
+        int itemWidth = 1400;   // of every line: longer lines scroll sideways to it
     };
 
     ResultsPanel* panContainer;

@@ -18,6 +18,8 @@
 #include "guests/frmExpConto.h"
 #include "guests/frmStampaClienti.h"
 #include "guests/frmStampaConto.h"
+#include "guests/frmTrovaClienti.h"
+#include "guests/frmTrovaSegnalati.h"
 #include "common/CallerTags.h"
 #include "platform/Dialogs.h"
 #include "platform/CommandBar.h"
@@ -665,6 +667,8 @@ void TfrmClienti::attachBehaviours()
     connect(cmdFile, &PictureButton::clicked, this, &TfrmClienti::cmdFileClick);
     connect(cmdStampa, &PictureButton::clicked, this, &TfrmClienti::cmdStampaClick);
     connect(cmdEsporta, &PictureButton::clicked, this, &TfrmClienti::cmdEsportaClick);
+    connect(cmdTrova, &PictureButton::clicked, this, &TfrmClienti::cmdTrovaClick);
+    connect(cmdSegnalati, &PictureButton::clicked, this, &TfrmClienti::cmdSegnalatiClick);
     connect(btnEmail, &PictureButton::clicked, this, &TfrmClienti::btnEmailClick);
     connect(btnCodFisc, &PictureButton::clicked, this, &TfrmClienti::btnCodFiscClick);
     connect(btnIva, &PictureButton::clicked, this, &TfrmClienti::btnIvaClick);
@@ -899,6 +903,18 @@ void TfrmClienti::cmdStampaClick()
 void TfrmClienti::cmdEsportaClick()
 {
     MostraDialogo(new TfrmExpClienti(this));
+}
+
+void TfrmClienti::cmdTrovaClick()
+{
+    auto* dialog = new TfrmTrovaClienti(this);
+    dialog->lblMemory->setText(CallerTag::Clienti);
+    MostraDialogo(dialog);
+}
+
+void TfrmClienti::cmdSegnalatiClick()
+{
+    MostraDialogo(new TfrmTrovaSegnalati(this));
 }
 
 void TfrmClienti::btnEmailClick()

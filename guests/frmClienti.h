@@ -104,6 +104,8 @@ public:
     void cmdFileClick();
     void cmdStampaClick();
     void cmdEsportaClick();
+    void cmdTrovaClick();
+    void cmdSegnalatiClick();
     void btnEmailClick();
     void btnCodFiscClick();
     void btnIvaClick();

@@ -8,6 +8,7 @@
 #include "common/RecordNavigator.h"
 #include "common/ScreenMapping.h"
 #include "common/Text.h"
+#include "guests/frmTrovaClienti.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Fields.h"
@@ -549,6 +550,8 @@ void TfrmRicevute::attachBehaviours()
     connect(cmdPDF, &PictureButton::clicked, this, &TfrmRicevute::cmdPDFClick);
     connect(cmdTrova, &PictureButton::clicked, this, &TfrmRicevute::cmdTrovaClick);
     connect(cmdSospese, &PictureButton::clicked, this, &TfrmRicevute::cmdSospeseClick);
+    connect(impCliente, &PictureButton::clicked, this, &TfrmRicevute::impClienteClick);
+    connect(cmdImporta, &PictureButton::clicked, this, &TfrmRicevute::cmdImportaClick);
     connect(cmdEsporta, &PictureButton::clicked, this, &TfrmRicevute::cmdEsportaClick);
     connect(cmdRiepMensile, &PictureButton::clicked, this, &TfrmRicevute::cmdRiepMensileClick);
     connect(cmdRiepTrimestrale, &PictureButton::clicked, this, &TfrmRicevute::cmdRiepTrimestraleClick);
@@ -883,6 +886,20 @@ void TfrmRicevute::impMagClick(int line)
 {
     auto* dialog = new TfrmTrovaServizi(this);
     dialog->lblMemory->setText(CallerTag::receiptLine(line));
+    MostraDialogo(dialog);
+}
+
+void TfrmRicevute::impClienteClick()
+{
+    auto* dialog = new TfrmTrovaClienti(this);
+    dialog->lblMemory->setText(CallerTag::RicAnagrafica);
+    MostraDialogo(dialog);
+}
+
+void TfrmRicevute::cmdImportaClick()
+{
+    auto* dialog = new TfrmTrovaClienti(this);
+    dialog->lblMemory->setText(CallerTag::RicConto);
     MostraDialogo(dialog);
 }
 

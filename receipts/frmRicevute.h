@@ -102,6 +102,8 @@ public:
     void cmdPDFClick();
     void cmdTrovaClick();
     void cmdSospeseClick();
+    void impClienteClick();
+    void cmdImportaClick();
     void cmdEsportaClick();
     void cmdRiepMensileClick();
     void cmdRiepTrimestraleClick();

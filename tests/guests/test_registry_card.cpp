@@ -1,5 +1,5 @@
 // The guest registry's card: Return chain, typing rules, arrows, the flag, mail, folder warning,
-// hints, the help topic, the inert commands, and the start screen's way in.
+// hints, the help topic and the start screen's way in.
 #include "GuestFixture.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
@@ -267,24 +267,6 @@ private slots:
         QVERIFY(paragraphs.first().contains(QStringLiteral("capogruppo")));
         QVERIFY(paragraphs.first().contains(QStringLiteral("Doppia uso singola"), Qt::CaseInsensitive));
         QVERIFY(paragraphs.first().contains(QStringLiteral("mezza pensione")));
-    }
-
-    // The commands whose windows come later are placed with their pictures and do nothing yet.
-    void laterCommandsAreInert()
-    {
-        GuestFixture f;
-        QVERIFY(f.show());
-        int dialogs = 0;
-        Dialogs::ScopedHandler handler([&dialogs](QDialog*) { ++dialogs; });
-        f.registry->txtCodFisc->setText(QStringLiteral("RSSMRA80A01H501U"));
-        for (const char* name : {"cmdTrova", "cmdSegnalati"}) {
-            auto* button = f.registry->findChild<PictureButton*>(name);
-            QVERIFY2(button && !button->picture().isNull(), name);
-            button->click();
-        }
-        QCOMPARE(dialogs, 0);
-        QVERIFY(f.env.messages().isEmpty());
-        QCOMPARE(f.registry->txtCodFisc->text(), QStringLiteral("RSSMRA80A01H501U"));
     }
 
     // The start screen's three guest pictures show the registry, empty, and hide the start screen.

@@ -54,6 +54,10 @@ private slots:
                                   << " Trova prodotto o servizio in tariffario" << QStringList{"lblMemory=ric_01"};
         QTest::newRow("impMag10") << "impMag10" << none << "TfrmTrovaServizi" << "frmTrovaServizi"
                                   << " Trova prodotto o servizio in tariffario" << QStringList{"lblMemory=ric_10"};
+        QTest::newRow("impCliente") << "impCliente" << none << "TfrmTrovaClienti" << "frmTrovaClienti"
+                                    << " Trova Clienti in archivio" << QStringList{"lblMemory=ric_anagrafica"};
+        QTest::newRow("cmdImporta") << "cmdImporta" << none << "TfrmTrovaClienti" << "frmTrovaClienti"
+                                    << " Trova Clienti in archivio" << QStringList{"lblMemory=ric_conto"};
         QTest::newRow("cmdNumerazione") << "cmdNumerazione" << none << "TfrmNumerazione" << "frmNumerazione"
                                         << "Impostazione inizio numerazione ricevute"
                                         << QStringList{"lblMemory=ricevute"};

@@ -1,0 +1,237 @@
+// The guest search and the follow-up list on Clienti.pro of 100,000 cards (584 MB, in a temporary
+// folder): the raw read of the file; the search with one criterion, the list filled; find-next
+// over 100,000 lines; the follow-up list opened with one card in ten flagged; a pick into the
+// registry and into the receipt, and the account total, at 1,000 and at 100,000 cards; start-up
+// with this archive and with none.
+// Goals: the search within 3 x the raw read and under 0.8 s; find-next under 50 ms; the follow-up
+// list within 2 x the raw read; a pick and the total the same at both sizes (the total under
+// 1 ms); start-up the same with the archive as without.
+#include "YearArchive.h"
+#include "app/WindowList.h"
+#include "common/CallerTags.h"
+#include "common/FindNext.h"
+#include "common/RecordLayout.h"
+#include "common/ResultList.h"
+#include "guests/GuestPick.h"
+#include "guests/SchedaCliente.h"
+#include "guests/frmClienti.h"
+#include "guests/frmTrovaClienti.h"
+#include "guests/frmTrovaSegnalati.h"
+#include "platform/Application.h"
+#include "platform/Messages.h"
+#include "platform/ProgramFolder.h"
+#include "receipts/frmRicevute.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+const char* const Surnames[] = {"Rossi",   "Russo",  "Ferrari", "Esposito", "Bianchi", "Romano",  "Colombo",
+                                "Ricci",   "Marino", "Greco",   "Bruno",    "Gallo",   "Conti",   "De Luca",
+                                "Mancini", "Costa",  "Giordano", "Rizzo",   "Lombardi", "Moretti"};
+const char* const Names[] = {"Mario", "Anna", "Luca", "Giulia", "Paolo", "Sara", "Marco", "Elena", "Andrea", "Chiara"};
+
+// A folder holding Clienti.pro of `cards` real cards: every field of a stay filled, the account's
+// 30 lines too; surname, name, mobile and fiscal code vary; one card in ten flagged.
+struct GuestArchive {
+    QTemporaryDir dir;
+    QString path;
+    explicit GuestArchive(int cards)
+    {
+        path = dir.filePath(QStringLiteral("Clienti.pro"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write the archive");
+        Record r(TSchedaCliente::layout());
+        const QList<std::pair<const char*, const char*>> fixed = {
+            {"Sesso", "1) M"}, {"Tipo", "OSPITE SINGOLO"}, {"CodTipo", "16"}, {"DataNasc", "01/01/1980"},
+            {"ComuneNasc", "ROMA"}, {"ProvNasc", "RM"}, {"StatoNasc", "ITALIA"}, {"Cittadinanza", "ITALIA"},
+            {"Via", "Via dei Fori Imperiali 12"}, {"Cap", "00186"}, {"ComuneRes", "Roma"}, {"ProvRes", "RM"},
+            {"TipoDoc", "CARTA DI IDENTITA'"}, {"NumDoc", "AX1234567"}, {"Email", "ospite@example.com"},
+            {"Tariffa", "Bassa stagione"}, {"Tipologia", "Doppia uso singola"}, {"Formula", "Mezza pensione"},
+            {"Servizi", "Parcheggio coperto, culla"}, {"Note", "Cliente abituale, preferisce il piano alto"},
+            {"Questioni", "Richiamare per la fattura"}, {"Acconto", "100,00"}};
+        for (const auto& [name, value] : fixed) r.set(QString::fromLatin1(name), QString::fromLatin1(value));
+        for (int k = 1; k <= TSchedaCliente::Lines; ++k) {
+            r.set(TSchedaCliente::dataField(k), QStringLiteral("01/08/2026"));
+            r.set(TSchedaCliente::descField(k), QStringLiteral("Consumazione bar e ristorante %1").arg(k));
+            r.set(TSchedaCliente::prezzoField(k), QStringLiteral("12,50"));
+        }
+        for (int i = 1; i <= cards; ++i) {
+            const int mix = int(qint64(i) * 7919 % cards);
+            r.set(QStringLiteral("Cognome"),
+                  QString::fromLatin1(Surnames[mix % 20]) + QStringLiteral(" %1").arg(mix));
+            r.set(QStringLiteral("Nome"), QString::fromLatin1(Names[mix % 10]));
+            r.set(QStringLiteral("Cellulare"), QStringLiteral("333%1").arg(mix, 7, 10, QLatin1Char('0')));
+            r.set(QStringLiteral("CodFisc"), QStringLiteral("RSSMRA80A01H%1").arg(mix % 1000, 3, 10, QLatin1Char('0')) + "U");
+            r.set(QStringLiteral("Segnala"), i % 10 ? QStringLiteral("No") : QStringLiteral("Sì"));
+            if (file.write(r.bytes()) != TSchedaCliente::Size) qFatal("cannot write the archive");
+        }
+        file.close();
+    }
+};
+
+std::unique_ptr<GuestArchive> large, small;
+std::unique_ptr<TfrmClienti> registry;
+std::unique_ptr<TfrmRicevute> editor;
+
+GuestArchive& archiveOf(int cards)
+{
+    GuestArchive& a = cards == 1000 ? *small : *large;
+    setProgramFolder(a.dir.path());
+    return a;
+}
+
+void RawRead(benchmark::State& state)
+{
+    GuestArchive& a = archiveOf(100000);
+    for (auto _ : state) {
+        const qint64 total = ReadWhole(a.path);
+        if (total != qint64(100000) * TSchedaCliente::Size) state.SkipWithError("cannot read");
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(RawRead)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// One criterion typed in the window, then "Cerca": the scan, the lines, the sorted list, the count.
+void Search(benchmark::State& state, const char* field, const char* text, int expected)
+{
+    archiveOf(100000);
+    int lines = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto search = std::make_unique<TfrmTrovaClienti>(registry.get());
+        search->findChild<QLineEdit*>(QString::fromLatin1(field))->setText(QString::fromUtf8(text));
+        state.ResumeTiming();
+        search->btnCercaClick();
+        lines = search->lstRecords->count();
+        state.PauseTiming();
+        search.reset();
+        state.ResumeTiming();
+    }
+    if (lines != expected) state.SkipWithError("unexpected number of lines");
+    state.counters["lines"] = lines;
+}
+BENCHMARK_CAPTURE(Search, every card by its notes, "txtNote", "abituale", 100000)
+    ->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(Search, one surname in twenty, "txtCognome", "ROSSI", 5000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(Search, one card by surname, "txtCognome", "Rossi 42200", 1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Find-next over every line: the text is only in the last line, so every press reads them all.
+void FindNextAll(benchmark::State& state)
+{
+    archiveOf(100000);
+    auto search = std::make_unique<TfrmTrovaClienti>(registry.get());
+    search->btnCercaClick();
+    ResultView* list = search->lstRecords;
+    const QString last = list->item(list->count() - 1)->text().left(30).trimmed();
+    search->txtTrova->setText(last);
+    for (auto _ : state) {
+        state.PauseTiming();
+        SelectRow(list, 0);
+        search->panContainer->finder().forget();
+        state.ResumeTiming();
+        search->btnTrovaClick();
+    }
+    if (SelectedRow(list) != list->count() - 1) state.SkipWithError("not found");
+    state.counters["lines"] = list->count();
+}
+BENCHMARK(FindNextAll)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The follow-up list made and shown, as cmdSegnalati does: one card in ten listed.
+void FollowUpOpen(benchmark::State& state)
+{
+    archiveOf(100000);
+    int lines = 0;
+    for (auto _ : state) {
+        auto list = std::make_unique<TfrmTrovaSegnalati>(registry.get());
+        list->show();
+        lines = list->lstRecords->count();
+        state.PauseTiming();
+        list.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    if (lines != 10000) state.SkipWithError("not one card in ten");
+    state.counters["lines"] = lines;
+}
+BENCHMARK(FollowUpOpen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// A double click's work: the last card read by its position and written into its window.
+void Pick(benchmark::State& state, QLatin1StringView tag)
+{
+    const int cards = int(state.range(0));
+    archiveOf(cards);
+    for (auto _ : state) PickGuest(tag, cards);
+    if (tag == CallerTag::Clienti && registry->lblPosizione->text() != QString::number(cards))
+        state.SkipWithError("not the last card");
+}
+BENCHMARK_CAPTURE(Pick, registry, CallerTag::Clienti)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Pick, receipt with the account, CallerTag::RicConto)
+    ->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// The account total of the card shown: 30 amounts on screen, whatever the archive holds.
+void Calcola(benchmark::State& state)
+{
+    const int cards = int(state.range(0));
+    archiveOf(cards);
+    PickGuest(CallerTag::Clienti, cards);
+    for (auto _ : state) registry->btnCalcolaClick();
+    if (registry->txtTotale->text() != QStringLiteral("375,00")) state.SkipWithError("wrong total");
+}
+BENCHMARK(Calcola)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// Start-up, every window of the creation list: with the archive of 100,000 cards and with none.
+void StartUp(benchmark::State& state)
+{
+    QTemporaryDir empty;
+    if (state.range(0)) archiveOf(100000);
+    else setProgramFolder(empty.path());
+    QWidget* keptRegistry = frmClienti;
+    QWidget* keptEditor = frmRicevute;
+    for (auto _ : state) {
+        QWidget* main = startUp();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(main->isVisible());
+        state.PauseTiming();
+        destroyWindows();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    frmClienti = static_cast<TfrmClienti*>(keptRegistry);
+    frmRicevute = static_cast<TfrmRicevute*>(keptEditor);
+}
+BENCHMARK(StartUp)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QuorvaniApplication app(argc, argv);
+    MessageRecorder boxes;
+    large = std::make_unique<GuestArchive>(100000);
+    small = std::make_unique<GuestArchive>(1000);
+    setProgramFolder(small->dir.path());
+    registry = std::make_unique<TfrmClienti>();
+    editor = std::make_unique<TfrmRicevute>();
+    frmClienti = registry.get();
+    frmRicevute = editor.get();
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    frmClienti = nullptr;
+    frmRicevute = nullptr;
+    editor.reset();
+    registry.reset();
+    small.reset();
+    large.reset();
+    return 0;
+}

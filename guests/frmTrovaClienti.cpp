@@ -1,0 +1,71 @@
+#include "guests/frmTrovaClienti.h"
+#include "guests/GuestLines.h"
+#include "guests/GuestPick.h"
+#include "guests/SchedaCliente.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+TfrmTrovaClienti* frmTrovaClienti = nullptr;
+
+namespace {
+
+// The criteria, in the order of the Return chain (the last goes back to the first): field and
+// label; the card field compared is the field's name without "txt".
+CriteriaPanel::Setup criteriaSetup()
+{
+    return {{
+                {QStringLiteral("txtCognome"), QStringLiteral("Cognome:")},
+                {QStringLiteral("txtNome"), QStringLiteral("Nome:")},
+                {QStringLiteral("txtCodFisc"), QStringLiteral("Codice fiscale:")},
+                {QStringLiteral("txtIva"), QStringLiteral("Partita IVA:")},
+                {QStringLiteral("txtTipologia"), QStringLiteral("Tipologia camera:")},
+                {QStringLiteral("txtFormula"), QStringLiteral("Formula:")},
+                {QStringLiteral("txtServizi"), QStringLiteral("Servizi richiesti:")},
+                {QStringLiteral("txtSupplementi"), QStringLiteral("Supplementi:")},
+                {QStringLiteral("txtQuestioni"), QStringLiteral("Questioni in sospeso:")},
+                {QStringLiteral("txtNote"), QStringLiteral("Note:")},
+            },
+            true};
+}
+
+} // namespace
+
+TfrmTrovaClienti::TfrmTrovaClienti(QWidget* parent)
+    : ListDialog({QStringLiteral("frmTrovaClienti"), QStringLiteral(" Trova Clienti in archivio"),
+                  ResultList::Order::Sorted, true, QStringLiteral("Riepilogo Clienti in archivio"), 2600},
+                 parent)
+{
+    panAvvio = new CriteriaPanel(criteriaSetup());
+    addCriteria(panAvvio);
+    criteria = panAvvio->fields;
+    highlights = panAvvio->highlights;
+    QLineEdit** members[] = {&txtCognome, &txtNome, &txtCodFisc, &txtIva, &txtTipologia,
+                             &txtFormula, &txtServizi, &txtSupplementi, &txtQuestioni, &txtNote};
+    for (int i = 0; i < criteria.size(); ++i) *members[i] = criteria[i];
+    btnCerca = panAvvio->btnCerca;
+    btnAnnulla = panAvvio->btnAnnulla;
+    lblAttendere = panAvvio->lblAttendere;
+    lblConta = panAvvio->lblConta;
+    lblMemory = hiddenLabel("lblMemory");
+
+    connect(panAvvio, &CriteriaPanel::searchRequested, this, &TfrmTrovaClienti::btnCercaClick);
+}
+
+void TfrmTrovaClienti::FormShow()
+{
+    panContainer->reset();
+    txtCognome->setFocus();
+}
+
+void TfrmTrovaClienti::btnCercaClick()
+{
+    const QList<Criterion> typed = panAvvio->typed();
+    runSearch([&] { return FindRecords(guestArchivePath(), TSchedaCliente::layout(), typed, GuestLine); });
+}
+
+void TfrmTrovaClienti::pick(int position)
+{
+    PickGuest(lblMemory->text(), position);
+}

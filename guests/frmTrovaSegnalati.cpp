@@ -1,0 +1,41 @@
+#include "guests/frmTrovaSegnalati.h"
+#include "common/ArchiveError.h"
+#include "common/CallerTags.h"
+#include "guests/GuestLines.h"
+#include "guests/GuestPick.h"
+#include "guests/SchedaCliente.h"
+
+#include <QLineEdit>
+
+TfrmTrovaSegnalati* frmTrovaSegnalati = nullptr;
+
+TfrmTrovaSegnalati::TfrmTrovaSegnalati(QWidget* parent)
+    : ListDialog({QStringLiteral("frmTrovaSegnalati"), QStringLiteral(" Riepilogo Clienti segnalati"),
+                  ResultList::Order::Sorted, false, QStringLiteral("Riepilogi Clienti segnalati"), 2650},
+                 parent)
+{
+    try {
+        ensureGuestArchive();
+    } catch (const ArchiveError&) {
+        // A listing that fails ends silently; so does this first opening.
+    }
+}
+
+void TfrmTrovaSegnalati::FormShow()
+{
+    panContainer->reset();
+    QList<ListEntry> lines;
+    try {
+        FlaggedGuests(guestArchivePath(), lines);
+    } catch (const ArchiveError&) {
+        // The lines read before the failure are listed.
+    }
+    panContainer->list().clear();
+    panContainer->list().add(std::move(lines));
+    txtTrova->setFocus();
+}
+
+void TfrmTrovaSegnalati::pick(int position)
+{
+    PickGuest(CallerTag::Clienti, position);
+}
