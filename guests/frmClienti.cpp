@@ -20,6 +20,7 @@
 #include "guests/frmStampaConto.h"
 #include "guests/frmTrovaClienti.h"
 #include "guests/frmTrovaSegnalati.h"
+#include "pricelist/frmTrovaServizi.h"
 #include "common/CallerTags.h"
 #include "platform/Dialogs.h"
 #include "platform/CommandBar.h"
@@ -669,6 +670,8 @@ void TfrmClienti::attachBehaviours()
     connect(cmdEsporta, &PictureButton::clicked, this, &TfrmClienti::cmdEsportaClick);
     connect(cmdTrova, &PictureButton::clicked, this, &TfrmClienti::cmdTrovaClick);
     connect(cmdSegnalati, &PictureButton::clicked, this, &TfrmClienti::cmdSegnalatiClick);
+    for (int k = 0; k < Lines; ++k)
+        connect(impVoce[k], &PictureButton::clicked, this, [this, k] { impVoceClick(k + 1); });
     connect(btnEmail, &PictureButton::clicked, this, &TfrmClienti::btnEmailClick);
     connect(btnCodFisc, &PictureButton::clicked, this, &TfrmClienti::btnCodFiscClick);
     connect(btnIva, &PictureButton::clicked, this, &TfrmClienti::btnIvaClick);
@@ -915,6 +918,13 @@ void TfrmClienti::cmdTrovaClick()
 void TfrmClienti::cmdSegnalatiClick()
 {
     MostraDialogo(new TfrmTrovaSegnalati(this));
+}
+
+void TfrmClienti::impVoceClick(int line)
+{
+    auto* dialog = new TfrmTrovaServizi(this);
+    dialog->lblMemory->setText(CallerTag::accountLine(line));
+    MostraDialogo(dialog);
 }
 
 void TfrmClienti::btnEmailClick()

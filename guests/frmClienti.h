@@ -106,6 +106,7 @@ public:
     void cmdEsportaClick();
     void cmdTrovaClick();
     void cmdSegnalatiClick();
+    void impVoceClick(int line);   // 1..30
     void btnEmailClick();
     void btnCodFiscClick();
     void btnIvaClick();

@@ -3,6 +3,7 @@
 #include "common/CallerTags.h"
 #include "common/RecordLayout.h"
 #include "common/Text.h"
+#include "guests/frmClienti.h"
 #include "platform/Fields.h"
 #include "pricelist/SchedaServizio.h"
 #include "pricelist/frmServizi.h"
@@ -61,7 +62,8 @@ void PickIntoReceiptLine(int line, int position)
 
 void PickIntoAccountLine(int line, int position)
 {
-    // The guest account has no lines to write into yet.
-    Q_UNUSED(line);
-    Q_UNUSED(position);
+    if (!frmClienti) return;
+    const Record card = readCard(position);
+    Fields::setText(frmClienti->txtDesc[line - 1], Trim(card.get(QStringLiteral("Descrizione"))));
+    Fields::setText(frmClienti->txtPrezzo[line - 1], Trim(card.get(QStringLiteral("Prezzo"))));
 }

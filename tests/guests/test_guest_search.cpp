@@ -2,6 +2,7 @@
 // the receipt editor they write into.
 #include "support/Grab.h"
 #include "support/ReportCapture.h"
+#include "support/ResultListClicks.h"
 #include "support/TestEnvironment.h"
 #include "support/TestRegistry.h"
 #include "support/TypeText.h"
@@ -18,6 +19,8 @@
 #include "guests/frmTrovaSegnalati.h"
 #include "platform/report/Report.h"
 #include "platform/PictureButton.h"
+#include "pricelist/SchedaServizio.h"
+#include "pricelist/frmTrovaServizi.h"
 #include "receipts/frmRicevute.h"
 
 #include <QCheckBox>
@@ -89,20 +92,6 @@ QStringList names(const ResultView* list)
     QStringList out;
     for (const QString& line : lines(list)) out << line.left(30).trimmed();
     return out;
-}
-
-void doubleClickAt(ResultView* list, const QPoint& at)
-{
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
-}
-
-void doubleClick(ResultView* list, int row)
-{
-    QVERIFY(QTest::qWaitForWindowExposed(list->window()));
-    list->scrollTo(list->lines()->index(row));
-    doubleClickAt(list, list->visualItemRect(list->item(row)).center());
 }
 
 // Opens the search with a tag, as its callers do, and runs it with the criteria typed.
@@ -403,7 +392,7 @@ private slots:
         auto search = searchFor(f.editor.get(), tag, {{"txtCognome", "rossi"}});
         QVERIFY(search);
         QPointer<TfrmTrovaClienti> window = search.get();
-        doubleClick(search->lstRecords, 0);
+        doubleClickListRow(search->lstRecords, 0);
         QTRY_VERIFY(!window->isVisible());
         QCOMPARE(window->lstRecords->count(), 0);
 
@@ -425,7 +414,7 @@ private slots:
         fillReceipt(*f.editor);
         auto search = searchFor(f.editor.get(), CallerTag::RicConto);
         QVERIFY(search);
-        doubleClick(search->lstRecords, 0);
+        doubleClickListRow(search->lstRecords, 0);
         QTRY_VERIFY(!search->isVisible());
         QCOMPARE(f.editor->txtAcconti->text(), QString());
         QCOMPARE(f.editor->txtDesc[0]->text(), QString());
@@ -460,7 +449,7 @@ private slots:
         auto search = searchFor(f.editor.get(), tag);
         QVERIFY(search);
         QCOMPARE(lines(search->lstRecords).at(0), lines(search->lstRecords).at(1));
-        doubleClick(search->lstRecords, row);
+        doubleClickListRow(search->lstRecords, row);
         QTRY_VERIFY(!search->isVisible());
         const QString via = row == 0 ? "Via Uno" : "Via Due";
         const QString amount = row == 0 ? "10,00" : "20,00";
@@ -483,10 +472,8 @@ private slots:
         const QStringList before = receiptShows(*f.editor);
         auto search = searchFor(f.editor.get(), CallerTag::RicConto);
         QVERIFY(search);
-        QVERIFY(QTest::qWaitForWindowExposed(search.get()));
         QCOMPARE(SelectedRow(search->lstRecords), -1);
-        const QRect below = search->lstRecords->visualItemRect(search->lstRecords->item(0)).translated(0, 60);
-        doubleClickAt(search->lstRecords, below.center());
+        doubleClickListRow(search->lstRecords, -1);
         QTRY_VERIFY(!search->isVisible());
         QCOMPARE(receiptShows(*f.editor), before);
         QVERIFY(f.env.messages().isEmpty());
@@ -514,7 +501,7 @@ private slots:
         // Card 2 is gone from the file by the time the line is chosen.
         QFile file(f.env.path("Clienti.pro"));
         QVERIFY(file.resize(TSchedaCliente::Size + 10));
-        doubleClick(search->lstRecords, 0);
+        doubleClickListRow(search->lstRecords, 0);
         QTRY_VERIFY(!search->isVisible());
         QCOMPARE(f.env.messages().size(), 1);
         QCOMPARE(f.env.messages().last().kind, Messages::Kind::Notice);
@@ -628,7 +615,7 @@ private slots:
         auto list = opened(f.registry.get());
         QVERIFY(list);
         QCOMPARE(list->lstRecords->count(), 1);
-        doubleClick(list->lstRecords, 0);
+        doubleClickListRow(list->lstRecords, 0);
         QTRY_VERIFY(!list->isVisible());
         QCOMPARE(list->lstRecords->count(), 0);
         QCOMPARE(f.registry->txtVia->text(), QStringLiteral("Via Segnalata"));
@@ -646,7 +633,7 @@ private slots:
         auto list = opened(f.registry.get());
         QVERIFY(list);
         QVERIFY(QFile(f.env.path("Clienti.pro")).resize(TSchedaCliente::Size));
-        doubleClick(list->lstRecords, 0);
+        doubleClickListRow(list->lstRecords, 0);
         QTRY_VERIFY(!list->isVisible());
         QCOMPARE(f.env.messages().size(), 1);
         QCOMPARE(f.env.messages().last().kind, Messages::Kind::Notice);
@@ -684,7 +671,7 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), d->txtCognome);
             typeText(d->txtCognome, "ross");
             QTest::mouseClick(d->btnCerca, Qt::LeftButton);
-            doubleClick(d->lstRecords, 0);
+            doubleClickListRow(d->lstRecords, 0);
             QTRY_VERIFY(!d->isVisible());
         });
         QCOMPARE(f.registry->lblPosizione->text(), QStringLiteral("2"));
@@ -700,11 +687,51 @@ private slots:
         withDialog<TfrmTrovaSegnalati>(f.registry.get(), f.registry->cmdSegnalati, "frmTrovaSegnalati",
                                        [&](TfrmTrovaSegnalati* d) {
                                            QCOMPARE(names(d->lstRecords), QStringList{"Bianchi Anna"});
-                                           doubleClick(d->lstRecords, 0);
+                                           doubleClickListRow(d->lstRecords, 0);
                                            QTRY_VERIFY(!d->isVisible());
                                        });
         QCOMPARE(f.registry->lblPosizione->text(), QStringLiteral("1"));
         QCOMPARE(f.registry->txtCognome->text(), QStringLiteral("Bianchi"));
+    }
+
+    // An account line's price-list button: the picker for "clienti_12" fills line 12's
+    // description and amount; its date, the other lines and the deposit stay, the total is stale.
+    void accountLinePick()
+    {
+        GuestSearchFixture f;
+        Record card(TSchedaServizio::layout());
+        card.set("Descrizione", QStringLiteral("  Massaggio rilassante "));
+        card.set("Prezzo", QStringLiteral(" 45,5 "));
+        ArchiveFile prices(f.env.path(QStringLiteral("Magazzino.pro")), TSchedaServizio::Size);
+        prices.append(card.bytes());
+        prices.close();
+        f.registry->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.registry.get()));
+        f.registry->btnContoClick();
+        for (int k = 0; k < TfrmClienti::Lines; ++k) {
+            f.registry->txtData[k]->setText(QStringLiteral("%1/12/2026").arg(k + 1));
+            f.registry->txtDesc[k]->setText(QStringLiteral("voce %1").arg(k + 1));
+            f.registry->txtPrezzo[k]->setText(QStringLiteral("1,00"));
+        }
+        f.registry->txtAcconto->setText(QStringLiteral("50,00"));
+        f.registry->btnCalcolaClick();
+        QCOMPARE(f.registry->txtTotale->text(), QStringLiteral("30,00"));
+        withDialog<TfrmTrovaServizi>(f.registry.get(), f.registry->impVoce[11], "frmTrovaServizi",
+                                     [&](TfrmTrovaServizi* d) {
+                                         QCOMPARE(d->lblMemory->text(), QStringLiteral("clienti_12"));
+                                         QTest::mouseClick(d->btnCerca, Qt::LeftButton);
+                                         doubleClickListRow(d->lstRecords, 0);
+                                         QTRY_VERIFY(!d->isVisible());
+                                     });
+        QCOMPARE(f.registry->txtData[11]->text(), QStringLiteral("12/12/2026"));
+        QCOMPARE(f.registry->txtDesc[11]->text(), QStringLiteral("Massaggio rilassante"));
+        QCOMPARE(f.registry->txtPrezzo[11]->text(), QStringLiteral("45,5"));
+        QCOMPARE(f.registry->txtDesc[10]->text(), QStringLiteral("voce 11"));
+        QCOMPARE(f.registry->txtPrezzo[12]->text(), QStringLiteral("1,00"));
+        QCOMPARE(f.registry->txtAcconto->text(), QStringLiteral("50,00"));
+        QCOMPARE(f.registry->txtTotale->text(), QStringLiteral("---"));
+        f.registry->btnCalcolaClick();
+        QCOMPARE(f.registry->txtTotale->text(), QStringLiteral("74,50"));
     }
 };
 QUORVANI_TEST(RegistryCommandsTest)

@@ -6,6 +6,7 @@
 #include "pricelist/PriceListLines.h"
 #include "pricelist/frmSottoscorta.h"
 #include "pricelist/frmTrovaServizi.h"
+#include "guests/frmClienti.h"
 #include "receipts/frmRicevute.h"
 #include "support/Grab.h"
 #include "support/ListChecks.h"
@@ -35,8 +36,16 @@ const QString DoubleClickText = QStringLiteral("Per richiamare i dati di una sch
 
 // The price list and the receipt editor, each the global window the picker writes into.
 struct PickerFixture : PriceListFixture {
-    PickerFixture() : editor(std::make_unique<TfrmRicevute>()) { frmRicevute = editor.get(); }
-    ~PickerFixture() { frmRicevute = nullptr; }
+    PickerFixture() : editor(std::make_unique<TfrmRicevute>()), registry(std::make_unique<TfrmClienti>())
+    {
+        frmRicevute = editor.get();
+        frmClienti = registry.get();
+    }
+    ~PickerFixture()
+    {
+        frmRicevute = nullptr;
+        frmClienti = nullptr;
+    }
 
     // Opens the search for a caller tag, owned by the price list, and waits until it is active.
     std::unique_ptr<TfrmTrovaServizi> openSearch(const QString& tag)
@@ -66,8 +75,26 @@ struct PickerFixture : PriceListFixture {
         out << editor->txtTotCorrispettivi->text();
         return out;
     }
+    // Every guest-account line filled with its date, description and amount.
+    void fillAccountLines()
+    {
+        for (int k = 0; k < TfrmClienti::Lines; ++k) {
+            registry->txtData[k]->setText(QStringLiteral("%1/12/2026").arg(k + 1));
+            registry->txtDesc[k]->setText(QStringLiteral("voce %1").arg(k + 1));
+            registry->txtPrezzo[k]->setText(QStringLiteral("%1,50").arg(k + 1));
+        }
+    }
+    // Every account line as "date|description|amount".
+    QStringList accountShows() const
+    {
+        QStringList out;
+        for (int k = 0; k < TfrmClienti::Lines; ++k)
+            out << registry->txtData[k]->text() + u'|' + registry->txtDesc[k]->text() + u'|' + registry->txtPrezzo[k]->text();
+        return out;
+    }
 
     std::unique_ptr<TfrmRicevute> editor;
+    std::unique_ptr<TfrmClienti> registry;
 };
 
 // The card fields the price-list window shows, in its order, then the attachments.
@@ -397,28 +424,36 @@ private slots:
         QTest::addColumn<QString>("tag");
         QTest::addColumn<bool>("priceList");
         QTest::addColumn<int>("receiptLine");
-        QTest::newRow("servizi") << "servizi" << true << 0;
-        QTest::newRow("servizi with blanks") << "  servizi " << true << 0;
-        QTest::newRow("ric_01") << "ric_01" << false << 1;
-        QTest::newRow("ric_17") << "ric_17" << false << 17;
-        QTest::newRow("ric_30 with blanks") << " ric_30  " << false << 30;
-        QTest::newRow("clienti_01") << "clienti_01" << false << 0;
-        QTest::newRow("clienti_30") << "clienti_30" << false << 0;
+        QTest::addColumn<int>("accountLine");
+        QTest::newRow("servizi") << "servizi" << true << 0 << 0;
+        QTest::newRow("servizi with blanks") << "  servizi " << true << 0 << 0;
+        QTest::newRow("ric_01") << "ric_01" << false << 1 << 0;
+        QTest::newRow("ric_17") << "ric_17" << false << 17 << 0;
+        QTest::newRow("ric_30 with blanks") << " ric_30  " << false << 30 << 0;
+        QTest::newRow("clienti_01") << "clienti_01" << false << 0 << 1;
+        QTest::newRow("clienti_12") << "clienti_12" << false << 0 << 12;
+        QTest::newRow("clienti_30 with blanks") << " clienti_30 " << false << 0 << 30;
         for (const char* other : {"ric_00", "ric_31", "ric_7", "RIC_07", "ric_007", "ric_07x", "Servizi",
-                                  "clienti_00", "clienti_31", "ricevute", ""})
-            QTest::newRow(other[0] ? other : "no tag") << QString::fromLatin1(other) << false << 0;
+                                  "clienti_00", "clienti_31", "clienti_7", "Clienti_07", "ricevute", ""})
+            QTest::newRow(other[0] ? other : "no tag") << QString::fromLatin1(other) << false << 0 << 0;
     }
     void tags()
     {
         QFETCH(QString, tag);
         QFETCH(bool, priceList);
         QFETCH(int, receiptLine);
+        QFETCH(int, accountLine);
         PickerFixture f;
         const Record card = fullCard(QStringLiteral("Tè verde"), "T");
         f.store({card});
         f.fillReceiptLines();
+        f.fillAccountLines();
         QStringList receiptExpected = f.receiptShows();
         if (receiptLine) receiptExpected[receiptLine - 1] = QStringLiteral("Tè verde|5");
+        // An account line keeps its date.
+        QStringList accountExpected = f.accountShows();
+        if (accountLine)
+            accountExpected[accountLine - 1] = QStringLiteral("%1/12/2026|Tè verde|5").arg(accountLine);
         const QStringList priceListExpected = priceList ? cardShows(card, 1) : priceListShows(f.window.get());
 
         auto search = f.openSearch(tag);
@@ -427,6 +462,7 @@ private slots:
         doubleClickListRow(search->lstRecords, 0);
         QVERIFY(!search->isVisible());
         QCOMPARE(f.receiptShows(), receiptExpected);
+        QCOMPARE(f.accountShows(), accountExpected);
         QCOMPARE(priceListShows(f.window.get()), priceListExpected);
         QVERIFY(f.env.messages().isEmpty());
     }
