@@ -38,17 +38,11 @@ const char* const Surnames[] = {"Rossi",   "Russo",  "Ferrari", "Esposito", "Bia
                                 "Mancini", "Costa",  "Giordano", "Rizzo",   "Lombardi", "Moretti"};
 const char* const Names[] = {"Mario", "Anna", "Luca", "Giulia", "Paolo", "Sara", "Marco", "Elena", "Andrea", "Chiara"};
 
-// A folder holding Clienti.pro of `cards` real cards: every field of a stay filled, the account's
-// 30 lines too; surname, name, mobile and fiscal code vary; one card in ten flagged.
-struct GuestArchive {
-    QTemporaryDir dir;
-    QString path;
-    explicit GuestArchive(int cards)
-    {
-        path = dir.filePath(QStringLiteral("Clienti.pro"));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write the archive");
-        Record r(TSchedaCliente::layout());
+// A guest card: every field of a stay filled, the account's 30 lines too (set on the first card
+// and kept); surname, name, mobile and fiscal code vary; one card in ten flagged.
+void fillCard(Record& r, int n, int cards)
+{
+    if (n == 1) {
         const QList<std::pair<const char*, const char*>> fixed = {
             {"Sesso", "1) M"}, {"Tipo", "OSPITE SINGOLO"}, {"CodTipo", "16"}, {"DataNasc", "01/01/1980"},
             {"ComuneNasc", "ROMA"}, {"ProvNasc", "RM"}, {"StatoNasc", "ITALIA"}, {"Cittadinanza", "ITALIA"},
@@ -63,34 +57,35 @@ struct GuestArchive {
             r.set(TSchedaCliente::descField(k), QStringLiteral("Consumazione bar e ristorante %1").arg(k));
             r.set(TSchedaCliente::prezzoField(k), QStringLiteral("12,50"));
         }
-        for (int i = 1; i <= cards; ++i) {
-            const int mix = int(qint64(i) * 7919 % cards);
-            r.set(QStringLiteral("Cognome"),
-                  QString::fromLatin1(Surnames[mix % 20]) + QStringLiteral(" %1").arg(mix));
-            r.set(QStringLiteral("Nome"), QString::fromLatin1(Names[mix % 10]));
-            r.set(QStringLiteral("Cellulare"), QStringLiteral("333%1").arg(mix, 7, 10, QLatin1Char('0')));
-            r.set(QStringLiteral("CodFisc"), QStringLiteral("RSSMRA80A01H%1").arg(mix % 1000, 3, 10, QLatin1Char('0')) + "U");
-            r.set(QStringLiteral("Segnala"), i % 10 ? QStringLiteral("No") : QStringLiteral("Sì"));
-            if (file.write(r.bytes()) != TSchedaCliente::Size) qFatal("cannot write the archive");
-        }
-        file.close();
     }
-};
+    const int mix = int(qint64(n) * 7919 % cards);
+    r.set(QStringLiteral("Cognome"), QString::fromLatin1(Surnames[mix % 20]) + QStringLiteral(" %1").arg(mix));
+    r.set(QStringLiteral("Nome"), QString::fromLatin1(Names[mix % 10]));
+    r.set(QStringLiteral("Cellulare"), QStringLiteral("333%1").arg(mix, 7, 10, QLatin1Char('0')));
+    r.set(QStringLiteral("CodFisc"), QStringLiteral("RSSMRA80A01H%1U").arg(mix % 1000, 3, 10, QLatin1Char('0')));
+    r.set(QStringLiteral("Segnala"), n % 10 ? QStringLiteral("No") : QStringLiteral("Sì"));
+}
 
-std::unique_ptr<GuestArchive> large, small;
+std::unique_ptr<RecordArchive> guestArchive(int cards)
+{
+    return std::make_unique<RecordArchive>(QStringLiteral("Clienti.pro"), TSchedaCliente::layout(), cards,
+                                           [cards](Record& r, int n) { fillCard(r, n, cards); });
+}
+
+std::unique_ptr<RecordArchive> large, small;
 std::unique_ptr<TfrmClienti> registry;
 std::unique_ptr<TfrmRicevute> editor;
 
-GuestArchive& archiveOf(int cards)
+RecordArchive& archiveOf(int cards)
 {
-    GuestArchive& a = cards == 1000 ? *small : *large;
+    RecordArchive& a = cards == 1000 ? *small : *large;
     setProgramFolder(a.dir.path());
     return a;
 }
 
 void RawRead(benchmark::State& state)
 {
-    GuestArchive& a = archiveOf(100000);
+    RecordArchive& a = archiveOf(100000);
     for (auto _ : state) {
         const qint64 total = ReadWhole(a.path);
         if (total != qint64(100000) * TSchedaCliente::Size) state.SkipWithError("cannot read");
@@ -216,8 +211,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QuorvaniApplication app(argc, argv);
     MessageRecorder boxes;
-    large = std::make_unique<GuestArchive>(100000);
-    small = std::make_unique<GuestArchive>(1000);
+    large = guestArchive(100000);
+    small = guestArchive(1000);
     setProgramFolder(small->dir.path());
     registry = std::make_unique<TfrmClienti>();
     editor = std::make_unique<TfrmRicevute>();

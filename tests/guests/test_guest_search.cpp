@@ -1,6 +1,7 @@
 // The guest search and the follow-up list, driven as a user would, with the guest registry and
 // the receipt editor they write into.
 #include "support/Grab.h"
+#include "support/ListChecks.h"
 #include "support/ReportCapture.h"
 #include "support/ResultListClicks.h"
 #include "support/TestEnvironment.h"
@@ -297,15 +298,9 @@ private slots:
         QVERIFY(!search.panContainer->isVisible());
         QCOMPARE(QApplication::focusWidget(), search.txtCognome);
         // Return walks the ten criteria and comes back to the first.
-        const QStringList chain = {"txtNome", "txtCodFisc", "txtIva", "txtTipologia", "txtFormula", "txtServizi",
-                                   "txtSupplementi", "txtQuestioni", "txtNote", "txtCognome"};
-        for (const QString& next : chain) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            QCOMPARE(QApplication::focusWidget()->objectName(), next);
-        }
-        QVERIFY(search.findChild<QFrame*>(QStringLiteral("effCognome"))->isVisible());
-        QVERIFY(!search.findChild<QFrame*>(QStringLiteral("effNote"))->isVisible());
-        QVERIFY(search.panContainer->lstRecords->count() == 0);
+        checkReturnChain(&search, {"txtCognome", "txtNome", "txtCodFisc", "txtIva", "txtTipologia", "txtFormula",
+                                   "txtServizi", "txtSupplementi", "txtQuestioni", "txtNote", "txtCognome"});
+        QCOMPARE(search.panContainer->lstRecords->count(), 0);
         QVERIFY(!QFile::exists(f.env.path("Clienti.pro")));   // nothing read before Cerca
         QVERIFY(saveGrab(&search, QStringLiteral("guest_search_criteria")));
     }
