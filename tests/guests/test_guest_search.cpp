@@ -590,6 +590,18 @@ private slots:
         QCOMPARE(f.env.messages().last().text, QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
     }
 
+    // A listing that fails ends without a message; the window opens all the same.
+    void unreadableArchiveIsSilent()
+    {
+        GuestSearchFixture f;
+        QDir(f.env.folder()).mkdir("Clienti.pro");   // a folder where the archive should be
+        auto list = opened(f.registry.get());
+        QVERIFY(list);
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->lstRecords->count(), 0);
+        QVERIFY(f.env.messages().isEmpty());
+    }
+
     // Of a flagged and an unflagged card with the same line, the flagged one loads, wherever
     // it is stored.
     void flaggedTwinLoads_data()
