@@ -73,12 +73,19 @@ void ListDialog::lstRecordsDblClick()
     close();
 }
 
-void ListDialog::addCriteria(CriteriaPanel* panel)
+void ListDialog::addCriteria(const CriteriaPanel::Setup& setup, const QList<QLineEdit**>& fields,
+                             const std::function<void()>& cerca)
 {
-    criteriaPanel = panel;
-    rootLayout->insertWidget(0, panel);
+    panAvvio = new CriteriaPanel(setup);
+    for (qsizetype i = 0; i < fields.size() && i < panAvvio->fields.size(); ++i) *fields[i] = panAvvio->fields[i];
+    btnCerca = panAvvio->btnCerca;
+    btnAnnulla = panAvvio->btnAnnulla;
+    lblAttendere = panAvvio->lblAttendere;
+    lblConta = panAvvio->lblConta;
+    rootLayout->insertWidget(0, panAvvio);
     panContainer->hide();
-    connect(panel->btnAnnulla, &QPushButton::clicked, this, &ListDialog::close);
+    connect(btnAnnulla, &QPushButton::clicked, this, &ListDialog::btnAnnullaClick);
+    connect(panAvvio, &CriteriaPanel::searchRequested, this, cerca);
 }
 
 void ListDialog::runSearch(const std::function<QList<ListEntry>()>& search)
@@ -94,7 +101,7 @@ void ListDialog::runSearch(const std::function<QList<ListEntry>()>& search)
     list.clear();
     list.add(std::move(lines));
     if (lblTrovate) panContainer->setCount(list.count(), CountSchede);
-    if (criteriaPanel) criteriaPanel->hide();
+    if (panAvvio) panAvvio->hide();
     panContainer->show();
     txtTrova->clear();
     txtTrova->setFocus();
@@ -111,7 +118,7 @@ QLabel* ListDialog::hiddenLabel(const char* name)
 void ListDialog::FormClose()
 {
     panContainer->list().clear();
-    if (criteriaPanel) criteriaPanel->lblAttendere->hide();
+    if (panAvvio) lblAttendere->hide();
 }
 
 void ListDialog::showEvent(QShowEvent* event)

@@ -4,13 +4,13 @@
 // in the same place. A double click reads the chosen line's own record by the position the
 // line keeps and hands it on (pick); a failure there writes nothing, shows the archive notice
 // and the window closes all the same.
+#include "common/CriteriaPanel.h"
 #include "common/ResultsPanel.h"
 #include "platform/FixedDialog.h"
 #include <QList>
 #include <QStringList>
 #include <functional>
 
-class CriteriaPanel;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -36,6 +36,15 @@ public:
     QPushButton* btnChiudi;
     QLabel* lblTrovate = nullptr;   // the count line, where the window has one
 
+    // The criteria panel of a search (none in the lists), with its commands "Cerca" and "Chiudi",
+    // the waiting note and the number of criteria the last search used (hidden).
+    CriteriaPanel* panAvvio = nullptr;
+    QPushButton* btnCerca = nullptr;
+    QPushButton* btnAnnulla = nullptr;
+    QLabel* lblAttendere = nullptr;
+    QLabel* lblConta = nullptr;
+
+    void btnAnnullaClick() { close(); }
     void btnTrovaClick() { panContainer->btnTrovaClick(); }
     void btnStampaClick() { panContainer->btnStampaClick(); }
     void btnChiudiClick() { close(); }
@@ -51,9 +60,11 @@ protected:
     // target in one step. Throws ArchiveError when the record cannot be read.
     virtual void pick(int position) = 0;
 
-    // Places the criteria panel where the results will be; the results stay hidden until a
-    // search has run.
-    void addCriteria(CriteriaPanel* panel);
+    // Places a criteria panel made from `setup` where the results will be (they stay hidden until
+    // a search has run); each field of the panel also goes into its member in `fields`, in the
+    // order of the setup; "Cerca" runs `cerca`.
+    void addCriteria(const CriteriaPanel::Setup& setup, const QList<QLineEdit**>& fields,
+                     const std::function<void()>& cerca);
     // One press of "Cerca": the window's search gives the lines; on a failure the archive
     // notice shows and the criteria stay. Otherwise the list, its count and the find box show.
     void runSearch(const std::function<QList<ListEntry>()>& search);
@@ -62,7 +73,6 @@ protected:
     QLabel* hiddenLabel(const char* name);
 
     QVBoxLayout* rootLayout;   // holds the criteria panel, if any, and panContainer
-    CriteriaPanel* criteriaPanel = nullptr;
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

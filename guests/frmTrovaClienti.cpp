@@ -37,20 +37,10 @@ TfrmTrovaClienti::TfrmTrovaClienti(QWidget* parent)
                   ResultList::Order::Sorted, true, QStringLiteral("Riepilogo Clienti in archivio"), 2600},
                  parent)
 {
-    panAvvio = new CriteriaPanel(criteriaSetup());
-    addCriteria(panAvvio);
-    criteria = panAvvio->fields;
-    highlights = panAvvio->highlights;
-    QLineEdit** members[] = {&txtCognome, &txtNome, &txtCodFisc, &txtIva, &txtTipologia,
-                             &txtFormula, &txtServizi, &txtSupplementi, &txtQuestioni, &txtNote};
-    for (int i = 0; i < criteria.size(); ++i) *members[i] = criteria[i];
-    btnCerca = panAvvio->btnCerca;
-    btnAnnulla = panAvvio->btnAnnulla;
-    lblAttendere = panAvvio->lblAttendere;
-    lblConta = panAvvio->lblConta;
+    addCriteria(criteriaSetup(), {&txtCognome, &txtNome, &txtCodFisc, &txtIva, &txtTipologia, &txtFormula, &txtServizi,
+                                   &txtSupplementi, &txtQuestioni, &txtNote},
+                [this] { btnCercaClick(); });
     lblMemory = hiddenLabel("lblMemory");
-
-    connect(panAvvio, &CriteriaPanel::searchRequested, this, &TfrmTrovaClienti::btnCercaClick);
 }
 
 void TfrmTrovaClienti::FormShow()

@@ -7,30 +7,20 @@
 #include "common/ListDialog.h"
 #include <QList>
 
-class QFrame;
-
 class TfrmTrovaClienti : public ListDialog {
     Q_OBJECT
 public:
     explicit TfrmTrovaClienti(QWidget* parent = nullptr);
 
-    // Criteria panel.
-    CriteriaPanel* panAvvio;
+    // Criteria panel (panAvvio, btnCerca, btnAnnulla, lblAttendere, lblConta: ListDialog).
     QLineEdit *txtCognome, *txtNome, *txtCodFisc, *txtIva, *txtTipologia, *txtFormula, *txtServizi,
         *txtSupplementi, *txtQuestioni, *txtNote;
-    QList<QLineEdit*> criteria;     // in the order of the Return chain
-    QList<QFrame*> highlights;      // effCognome ... effNote
-    QPushButton* btnCerca;
-    QPushButton* btnAnnulla;
-    QLabel* lblAttendere;
-    QLabel* lblConta;
     QLabel* lblMemory;
 
     // Results panel: panContainer and its controls, lblTrovate with the count (ListDialog).
 
     void FormShow() override;
     void btnCercaClick();
-    void btnAnnullaClick() { close(); }
 
 protected:
     void pick(int position) override;

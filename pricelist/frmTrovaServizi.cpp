@@ -37,20 +37,10 @@ TfrmTrovaServizi::TfrmTrovaServizi(QWidget* parent)
                   ResultList::Order::Sorted, true, QStringLiteral("Riepilogo prodotti e servizi in tariffario")},
                  parent)
 {
-    panAvvio = new CriteriaPanel(criteriaSetup());
-    addCriteria(panAvvio);
-    criteria = panAvvio->fields;
-    highlights = panAvvio->highlights;
-    QLineEdit** members[] = {&txtDescrizione, &txtTipologia, &txtTempi, &txtSupplementi, &txtPersonale,
-                             &txtNote, &txtMarca, &txtCollocazione, &txtFornitore, &txtOrdine};
-    for (int i = 0; i < criteria.size(); ++i) *members[i] = criteria[i];
-    btnCerca = panAvvio->btnCerca;
-    btnAnnulla = panAvvio->btnAnnulla;
-    lblAttendere = panAvvio->lblAttendere;
-    lblConta = panAvvio->lblConta;
+    addCriteria(criteriaSetup(), {&txtDescrizione, &txtTipologia, &txtTempi, &txtSupplementi, &txtPersonale, &txtNote,
+                                   &txtMarca, &txtCollocazione, &txtFornitore, &txtOrdine},
+                [this] { btnCercaClick(); });
     lblMemory = hiddenLabel("lblMemory");
-
-    connect(panAvvio, &CriteriaPanel::searchRequested, this, &TfrmTrovaServizi::btnCercaClick);
 }
 
 void TfrmTrovaServizi::FormShow()

@@ -6,30 +6,20 @@
 #include "common/ListDialog.h"
 #include <QList>
 
-class QFrame;
-
 class TfrmTrovaServizi : public ListDialog {
     Q_OBJECT
 public:
     explicit TfrmTrovaServizi(QWidget* parent = nullptr);
 
-    // Criteria panel.
-    CriteriaPanel* panAvvio;
+    // Criteria panel (panAvvio, btnCerca, btnAnnulla, lblAttendere, lblConta: ListDialog).
     QLineEdit *txtDescrizione, *txtTipologia, *txtTempi, *txtSupplementi, *txtPersonale, *txtNote, *txtMarca,
         *txtCollocazione, *txtFornitore, *txtOrdine;
-    QList<QLineEdit*> criteria;   // in the order of the Return chain
-    QList<QFrame*> highlights;    // effDescrizione ... effOrdine
-    QPushButton* btnCerca;
-    QPushButton* btnAnnulla;
-    QLabel* lblAttendere;
-    QLabel* lblConta;
     QLabel* lblMemory;            // the caller tag
 
     // Results panel: panContainer and its controls, lblTrovate with the count (ListDialog).
 
     void FormShow() override;
     void btnCercaClick();
-    void btnAnnullaClick() { close(); }
 
 protected:
     void pick(int position) override;

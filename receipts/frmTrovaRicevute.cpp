@@ -38,20 +38,10 @@ TfrmTrovaRicevute::TfrmTrovaRicevute(QWidget* parent)
                          ResultList::Order::Sorted, true, QStringLiteral("Riepilogo ricevute in archivio")},
                         parent)
 {
-    panAvvio = new CriteriaPanel(criteriaSetup());
-    addCriteria(panAvvio);
-    criteria = panAvvio->fields;
-    highlights = panAvvio->highlights;
-    QLineEdit** members[] = {&txtNumRic, &txtData, &txtCliente, &txtCittaCliente, &txtIvaCliente,
-                             &txtCodFiscCliente, &txtArrivo, &txtPartenza, &txtCamera, &txtNote};
-    for (int i = 0; i < criteria.size(); ++i) *members[i] = criteria[i];
-    btnCerca = panAvvio->btnCerca;
-    btnAnnulla = panAvvio->btnAnnulla;
-    lblAttendere = panAvvio->lblAttendere;
-    lblConta = panAvvio->lblConta;
+    addCriteria(criteriaSetup(), {&txtNumRic, &txtData, &txtCliente, &txtCittaCliente, &txtIvaCliente,
+                                   &txtCodFiscCliente, &txtArrivo, &txtPartenza, &txtCamera, &txtNote},
+                [this] { btnCercaClick(); });
     lblMemory = hiddenLabel("lblMemory");
-
-    connect(panAvvio, &CriteriaPanel::searchRequested, this, &TfrmTrovaRicevute::btnCercaClick);
 }
 
 bool TfrmTrovaRicevute::loadsIntoEditor() const

@@ -6,7 +6,6 @@
 #include "receipts/ReceiptListDialog.h"
 #include <QList>
 
-class QFrame;
 class QWidget;
 
 class TfrmTrovaRicevute : public ReceiptListDialog {
@@ -14,23 +13,15 @@ class TfrmTrovaRicevute : public ReceiptListDialog {
 public:
     explicit TfrmTrovaRicevute(QWidget* parent = nullptr);
 
-    // Criteria panel.
-    CriteriaPanel* panAvvio;
+    // Criteria panel (panAvvio, btnCerca, btnAnnulla, lblAttendere, lblConta: ListDialog).
     QLineEdit *txtNumRic, *txtData, *txtCliente, *txtCittaCliente, *txtIvaCliente, *txtCodFiscCliente,
         *txtArrivo, *txtPartenza, *txtCamera, *txtNote;
-    QList<QLineEdit*> criteria;     // in the order of the Return chain
-    QList<QFrame*> highlights;      // effNumRic ... effNote
-    QPushButton* btnCerca;
-    QPushButton* btnAnnulla;
-    QLabel* lblAttendere;
-    QLabel* lblConta;
     QLabel* lblMemory;
 
     // Results panel: panContainer and its controls, lblTrovate with the count (ListDialog).
 
     void FormShow() override;
     void btnCercaClick();
-    void btnAnnullaClick() { close(); }
 
 protected:
     bool loadsIntoEditor() const override;
