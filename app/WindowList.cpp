@@ -36,6 +36,7 @@
 #include "reporting/frmRiepMensile.h"
 #include "reporting/frmRiepTrimestrale.h"
 #include "reporting/frmStampaRicevuta.h"
+#include "reporting/frmStatistiche.h"
 #include "shell/frmAvvio.h"
 #include "shell/frmCambiaPassword.h"
 #include "shell/frmGuida.h"
@@ -101,7 +102,7 @@ const QList<WindowClass>& windowClasses()
         WINDOW(TfrmStampaConto, frmStampaConto),              // 36
         WINDOW(TfrmStampaRicevuta, frmStampaRicevuta),        // 37
         WINDOW(TfrmStampaServizi, frmStampaServizi),          // 38
-        // WINDOW(TfrmStatistiche, frmStatistiche),           // 39
+        WINDOW(TfrmStatistiche, frmStatistiche),              // 39
         WINDOW(TfrmTrovaClienti, frmTrovaClienti),            // 40
         WINDOW(TfrmTrovaRicevute, frmTrovaRicevute),          // 41
         WINDOW(TfrmTrovaSegnalati, frmTrovaSegnalati),        // 42

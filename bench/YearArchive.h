@@ -1,7 +1,7 @@
 #pragma once
 // The benchmarks' archives in temporary folders: any record layout filled record by record, and
 // the year archive of receipts, every receipt with its number, date, guest, town, fiscal code,
-// stay, notes, 30 lines, total and paid flag.
+// stay, notes, 30 lines, totals with advance and tourist tax, and paid flag.
 #include "common/FieldCoding.h"
 #include "common/RecordLayout.h"
 #include "receipts/SchedaRicevuta.h"
@@ -56,6 +56,11 @@ private:
             r.set(TSchedaRicevuta::prezzoField(k), QStringLiteral("85,00"));
         }
         r.set(QStringLiteral("TotCorrispettivi"), QStringLiteral("2550,00"));
+        r.set(QStringLiteral("Acconti"), QStringLiteral("500,00"));
+        r.set(QStringLiteral("Tassa"), QStringLiteral("2,00"));
+        r.set(QStringLiteral("Giorni"), QStringLiteral("4"));
+        r.set(QStringLiteral("TotTassa"), QStringLiteral("8,00"));
+        r.set(QStringLiteral("Totale"), QStringLiteral("2058,00"));
         r.set(QStringLiteral("Saldata"), i % 7 ? FlagOn : FlagOff);
     }
 };

@@ -11,6 +11,7 @@
 #include "receipts/EditorLook.h"
 #include "receipts/SchedaRicevuta.h"
 #include "receipts/frmRicevute.h"
+#include "reporting/frmStatistiche.h"
 #include "shell/HelpTopics.h"
 #include "shell/frmAvvio.h"
 #include "shell/frmGuida.h"
@@ -194,10 +195,9 @@ void TfrmMenuRicevute::imgGuidaClick()
 void TfrmMenuRicevute::FormClose()
 {
     const QString tag = Trim(lblMemory->text());
-    // The takings chart is not there yet: its way leads back to the start screen meanwhile,
-    // so that a window is always shown.
-    QWidget* next = tag == ToStart || tag == ToChart ? static_cast<QWidget*>(frmAvvio)
-                   : tag == ToEditor                ? static_cast<QWidget*>(frmRicevute)
-                                                    : nullptr;
+    QWidget* next = tag == ToStart  ? static_cast<QWidget*>(frmAvvio)
+                   : tag == ToEditor ? static_cast<QWidget*>(frmRicevute)
+                   : tag == ToChart  ? static_cast<QWidget*>(frmStatistiche)
+                                     : nullptr;
     if (next) next->show();
 }

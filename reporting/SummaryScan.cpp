@@ -26,20 +26,48 @@ struct Field {
         capacity = layout.field(index).capacity;
     }
     QString read(const char* record) const { return decodeField(record + offset, capacity); }
+    DateParts date(const char* record) const { return SplitReceiptDate(record + offset, capacity); }
 };
 
 } // namespace
 
-DateParts SplitReceiptDate(const QString& date)
+namespace {
+
+// Trimming removes the codes 32 and below, which are the same in Windows-1252 bytes.
+QByteArrayView trimmed(QByteArrayView text)
 {
-    const QString padded = Trim(date) + QString(10, QLatin1Char(' '));
-    return {Trim(MidStr(padded, 4, 2)), Trim(MidStr(padded, 7, 4))};
+    while (!text.isEmpty() && uchar(text.front()) <= 32) text = text.sliced(1);
+    while (!text.isEmpty() && uchar(text.back()) <= 32) text.chop(1);
+    return text;
 }
 
-int MonthOfPart(const QString& part)
+// Characters `from` (1-based) to `from + count - 1` of a text padded with blanks, trimmed.
+QByteArrayView paddedPart(QByteArrayView text, int from, int count)
 {
-    if (part.size() != 2 || !IsStrANumber(part)) return 0;
-    const int month = part.toInt();
+    if (text.size() < from) return {};
+    return trimmed(text.sliced(from - 1, qMin<qsizetype>(count, text.size() - from + 1)));
+}
+
+// The year as stored bytes; none when it holds a character no stored date can hold.
+std::optional<QByteArray> storedYear(const QString& year)
+{
+    const QByteArray field = encodeField(year, int(year.size()));
+    if (decodeField(field.constData(), int(year.size())) != year) return std::nullopt;
+    return field.mid(1);
+}
+
+} // namespace
+
+DateParts SplitReceiptDate(const char* field, int capacity)
+{
+    const QByteArrayView date = trimmed(QByteArrayView(field + 1, qMin(int(uchar(field[0])), capacity)));
+    return {date.isEmpty(), paddedPart(date, 4, 2), paddedPart(date, 7, 4)};
+}
+
+int MonthOfPart(QByteArrayView part)
+{
+    if (part.size() != 2 || part[0] < '0' || part[0] > '9' || part[1] < '0' || part[1] > '9') return 0;
+    const int month = (part[0] - '0') * 10 + (part[1] - '0');
     return month >= 1 && month <= 12 ? month : 0;
 }
 
@@ -58,16 +86,15 @@ SummaryScan ScanSummary(const QString& path, const QString& year, SummaryMonths 
     static const Field data("Data");
     static const std::array<Field, SummaryScan::Sums> amounts{
         Field("TotCorrispettivi"), Field("Acconti"), Field("TotTassa"), Field("Totale")};
-    const QString wanted = Trim(year);
+    const std::optional<QByteArray> wanted = storedYear(Trim(year));
     SummaryScan scan;
     try {
         ArchiveFile archive(path, TSchedaRicevuta::Size);
         archive.scan([&](int position, const char* record) {
-            const QString date = data.read(record);
-            if (date.isEmpty()) return true;
+            const DateParts parts = data.date(record);
+            if (parts.empty) return true;
             scan.datedSeen = true;
-            const DateParts parts = SplitReceiptDate(date);
-            if (!months.includes(MonthOfPart(parts.month)) || parts.year != wanted) return true;
+            if (!months.includes(MonthOfPart(parts.month)) || !wanted || parts.year != QByteArrayView(*wanted)) return true;
             std::array<double, SummaryScan::Sums> values;
             for (int k = 0; k < SummaryScan::Sums; ++k) {
                 const std::optional<double> value = ReadNumber(amounts[k].read(record));
@@ -93,15 +120,15 @@ std::optional<std::array<double, 12>> ScanMonthTakings(const QString& path, cons
 {
     static const Field data("Data");
     static const Field takings("TotCorrispettivi");
-    const QString wanted = Trim(year);
+    const std::optional<QByteArray> wanted = storedYear(Trim(year));
     std::array<double, 12> sums{};
     try {
         bool failed = false;
         ArchiveFile archive(path, TSchedaRicevuta::Size);
         archive.scan([&](int, const char* record) {
-            const DateParts parts = SplitReceiptDate(data.read(record));
+            const DateParts parts = data.date(record);
             const int month = MonthOfPart(parts.month);
-            if (month == 0 || parts.year != wanted) return true;
+            if (month == 0 || !wanted || parts.year != QByteArrayView(*wanted)) return true;
             const std::optional<double> value = ReadNumber(takings.read(record));
             if (!value) {
                 failed = true;

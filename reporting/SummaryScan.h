@@ -2,21 +2,24 @@
 // What the summaries and the takings chart read from a year archive, without any window: one
 // pass over the archive, the receipt dates split by position, the amounts read as numbers.
 #include "common/ResultList.h"
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <array>
 #include <optional>
 
-// The month and year parts of a receipt date, split by position: the trimmed date padded with
-// 10 blanks, characters 4-5 the month and 7-10 the year, both trimmed. Only "dd/mm/yyyy" dates
-// give a month and a year that count.
+// The month and year parts of a stored receipt date, split by position: the trimmed date padded
+// with 10 blanks, characters 4-5 the month and 7-10 the year, both trimmed. Only "dd/mm/yyyy"
+// dates give a month and a year that count. The parts are views into the stored bytes, so a scan
+// of 100,000 receipts makes no text for them.
 struct DateParts {
-    QString month;
-    QString year;
+    bool empty = true;      // the date is blank
+    QByteArrayView month;
+    QByteArrayView year;
 };
-DateParts SplitReceiptDate(const QString& date);
+DateParts SplitReceiptDate(const char* field, int capacity);
 // 1 to 12 for the month parts "01" to "12", 0 for any other text.
-int MonthOfPart(const QString& part);
+int MonthOfPart(QByteArrayView part);
 
 // The months a summary lists: the whole year, one month or one quarter.
 class SummaryMonths {

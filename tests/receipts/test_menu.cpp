@@ -1,9 +1,9 @@
-// The receipts menu: the year, the way to the editor, to the chart (the start screen meanwhile)
-// and back, and the help topic it shares with the editor.
+// The receipts menu: the year, the way to the editor, to the chart and back, and the help topic it shares with the editor.
 #include "EditorFixture.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureButton.h"
 #include "receipts/frmMenuRicevute.h"
+#include "reporting/frmStatistiche.h"
 #include "shell/HelpTopics.h"
 #include "shell/frmAvvio.h"
 #include "shell/frmGuida.h"
@@ -23,13 +23,16 @@ const QString YearWarning = QStringLiteral("Attenzione: indicare l'anno solare u
 // The start screen, the menu and the editor, as the application creates them.
 struct MenuFixture {
     explicit MenuFixture(const QDateTime& now = QDateTime(QDate(2026, 12, 10), QTime(12, 0)))
-        : editor(now), start(std::make_unique<TfrmAvvio>()), menu(std::make_unique<TfrmMenuRicevute>())
+        : editor(now), start(std::make_unique<TfrmAvvio>()), menu(std::make_unique<TfrmMenuRicevute>()),
+          chart(std::make_unique<TfrmStatistiche>())
     {
         frmAvvio = start.get();
         frmMenuRicevute = menu.get();
+        frmStatistiche = chart.get();
     }
     ~MenuFixture()
     {
+        frmStatistiche = nullptr;
         frmMenuRicevute = nullptr;
         frmAvvio = nullptr;
     }
@@ -45,6 +48,7 @@ struct MenuFixture {
     EditorFixture editor;
     std::unique_ptr<TfrmAvvio> start;
     std::unique_ptr<TfrmMenuRicevute> menu;
+    std::unique_ptr<TfrmStatistiche> chart;
 };
 } // namespace
 
@@ -179,9 +183,11 @@ private slots:
     void closing_data()
     {
         QTest::addColumn<QString>("how");
-        QTest::newRow("exit picture") << "imgEsci";
-        QTest::newRow("window button") << "close";
-        QTest::newRow("statistics, start screen until the chart exists") << "btnApriRiepStats";
+        QTest::addColumn<bool>("startShown");
+        QTest::addColumn<bool>("chartShown");
+        QTest::newRow("exit picture") << "imgEsci" << true << false;
+        QTest::newRow("window button") << "close" << true << false;
+        QTest::newRow("statistics") << "btnApriRiepStats" << false << true;
     }
     void closing()
     {
@@ -192,7 +198,8 @@ private slots:
         else if (how == "close") f.menu->close();
         else QTest::mouseClick(f.menu->btnApriRiepStats, Qt::LeftButton);
         QVERIFY(!f.menu->isVisible());
-        QVERIFY(f.start->isVisible());
+        QTEST(f.start->isVisible(), "startShown");
+        QTEST(f.chart->isVisible(), "chartShown");
         QVERIFY(!f.editor.editor->isVisible());
         QVERIFY(f.messages().isEmpty());
     }
@@ -203,11 +210,12 @@ private slots:
         QTest::addColumn<QString>("tag");
         QTest::addColumn<bool>("startShown");
         QTest::addColumn<bool>("editorShown");
-        QTest::newRow("start screen, blanks around") << " avvio " << true << false;
-        QTest::newRow("editor, blanks around") << "ricevute\t" << false << true;
-        QTest::newRow("chart, the start screen meanwhile") << "statistiche_ric" << true << false;
-        QTest::newRow("other case") << "Ricevute" << false << false;
-        QTest::newRow("no tag") << "" << false << false;
+        QTest::addColumn<bool>("chartShown");
+        QTest::newRow("start screen, blanks around") << " avvio " << true << false << false;
+        QTest::newRow("editor, blanks around") << "ricevute\t" << false << true << false;
+        QTest::newRow("chart, blanks around") << " statistiche_ric " << false << false << true;
+        QTest::newRow("other case") << "Ricevute" << false << false << false;
+        QTest::newRow("no tag") << "" << false << false << false;
     }
     void closingByTag()
     {
@@ -219,6 +227,7 @@ private slots:
         QVERIFY(!f.menu->isVisible());
         QTEST(f.start->isVisible(), "startShown");
         QTEST(f.editor.editor->isVisible(), "editorShown");
+        QTEST(f.chart->isVisible(), "chartShown");
         QVERIFY(f.messages().isEmpty());
     }
 

@@ -2,6 +2,7 @@
 // a small hand-made 2024 archive.
 #include "receipts/EditorFixture.h"
 #include "support/ReportCapture.h"
+#include "common/FieldCoding.h"
 #include "common/ResultList.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureButton.h"
@@ -119,13 +120,18 @@ private slots:
         QTest::newRow("month 13") << "01/13/2024" << 0 << "2024";
         QTest::newRow("month 00") << "01/00/2024" << 0 << "2024";
         QTest::newRow("empty") << "" << 0 << "";
+        QTest::newRow("blanks only") << "   " << 0 << "";
+        QTest::newRow("blank inside the month") << "15/ 3/2024" << 0 << "2024";
+        QTest::newRow("blank inside the year") << "15/03/ 024" << 3 << "024";
     }
     void dateParts()
     {
         QFETCH(QString, date);
-        const DateParts parts = SplitReceiptDate(date);
+        const QByteArray stored = encodeField(date, 10);
+        const DateParts parts = SplitReceiptDate(stored.constData(), 10);
         QTEST(MonthOfPart(parts.month), "month");
-        QTEST(parts.year, "year");
+        QTEST(QString::fromLatin1(parts.year), "year");
+        QCOMPARE(parts.empty, date.trimmed().isEmpty());
     }
 
     void line()
