@@ -227,7 +227,8 @@ private slots:
         f.chart->show();
         QVERIFY(QTest::qWaitForWindowActive(f.chart.get()));
         const QStringList before = QDir(f.env.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-        const QStringList parentBefore = QDir(f.env.folder() + "/..").entryList(QDir::AllEntries);
+        const QString elsewhere = f.env.folder() + "/" + text + ".ric";
+        const bool existedElsewhere = QFileInfo::exists(elsewhere);
         if (typed) {
             f.open(text);
         } else {
@@ -241,7 +242,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), f.chart->txtAnno);
         QCOMPARE(f.chart->lblFile->text(), QString());
         QCOMPARE(QDir(f.env.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
-        QCOMPARE(QDir(f.env.folder() + "/..").entryList(QDir::AllEntries), parentBefore);
+        // Nor where the text would lead outside the folder.
+        QCOMPARE(QFileInfo::exists(elsewhere), existedElsewhere);
     }
 
     // Typing takes digits only, four at most; Return moves to "Apri" without opening.
