@@ -273,11 +273,14 @@ void TfrmServizi::buildLayout()
         button(btnAggiungi, QStringLiteral("btnAggiungi"), QStringLiteral("+"))->setFixedWidth(40);
         button(btnSottrai, QStringLiteral("btnSottrai"), QStringLiteral("-"))->setFixedWidth(40);
         button(btnValore, QStringLiteral("btnValore"), QStringLiteral("Calcola valore"));
+        // Set apart from the stock buttons by a margin, not by blanks in its text.
+        QLabel* levelLabel = caption(QStringLiteral("Avviso sottoscorta n."));
+        levelLabel->setContentsMargins(10, 0, 0, 0);
         addRows(grid, Rows{
             {QStringLiteral("Marca e modello:"), brand},
             {QStringLiteral("Collocazione in magazzino:"), place},
             {QStringLiteral("Giacenza:"),
-             row({stock, btnAggiungi, btnSottrai, caption(QStringLiteral("   Avviso sottoscorta n.")), level,
+             row({stock, btnAggiungi, btnSottrai, levelLabel, level,
                   caption(QStringLiteral("pezzi rimasti."))})},
             {QStringLiteral("Costo:"), row({cost})},
             {QStringLiteral("Valore (costo x giacenza):"), row({value, btnValore})},
@@ -540,7 +543,6 @@ void TfrmServizi::cmdSottoscortaClick()
     MostraDialogo(new TfrmSottoscorta(this));
 }
 
-// Commands whose windows come later.
 void TfrmServizi::cmdStampaClick()
 {
     MostraDialogo(new TfrmStampaServizi(this));

@@ -82,6 +82,55 @@ private slots:
         QCOMPARE(f.window->windowTitle(), QStringLiteral(" Quorvani - Tariffario prodotti e servizi"));
     }
 
+    // Each field's label as the user reads it, its typing limit and its alignment.
+    void fieldsAsDesigned_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QStringList>("labels");   // the texts that stand beside the field
+        QTest::addColumn<int>("maxLength");
+        QTest::addColumn<int>("alignment");
+        const int left = Qt::AlignLeft, right = Qt::AlignRight, centre = Qt::AlignHCenter;
+        QTest::newRow("txtDescrizione") << "txtDescrizione" << QStringList{"Descrizione prodotto o servizio:"} << 55 << left;
+        QTest::newRow("txtPrezzo") << "txtPrezzo" << QStringList{"Importo:"} << 10 << right;
+        QTest::newRow("txtTipologia") << "txtTipologia" << QStringList{"Tipologia:"} << 50 << left;
+        QTest::newRow("txtTempi") << "txtTempi" << QStringList{"Tempi e orari di erogazione:"} << 250 << left;
+        QTest::newRow("txtSupplementi") << "txtSupplementi" << QStringList{"Supplementi:"} << 250 << left;
+        QTest::newRow("txtPersonale") << "txtPersonale" << QStringList{"Personale addetto:"} << 250 << left;
+        QTest::newRow("txtNote") << "txtNote" << QStringList{"Note:"} << 250 << left;
+        QTest::newRow("txtMarca") << "txtMarca" << QStringList{"Marca e modello:"} << 50 << left;
+        QTest::newRow("txtCollocazione") << "txtCollocazione" << QStringList{"Collocazione in magazzino:"} << 120 << left;
+        QTest::newRow("txtGiacenza") << "txtGiacenza" << QStringList{"Giacenza:"} << 15 << centre;
+        QTest::newRow("txtSottoscorta") << "txtSottoscorta" << QStringList{"Avviso sottoscorta n.", "pezzi rimasti."}
+                                        << 15 << centre;
+        QTest::newRow("txtCosto") << "txtCosto" << QStringList{"Costo:"} << 15 << right;
+        QTest::newRow("txtValore") << "txtValore" << QStringList{"Valore (costo x giacenza):"} << 15 << right;
+        QTest::newRow("txtFornitore") << "txtFornitore" << QStringList{"Fornitore:"} << 250 << left;
+        QTest::newRow("txtOrdine") << "txtOrdine" << QStringList{QStringLiteral("Modalità di ordine merce:")} << 250 << left;
+    }
+    void fieldsAsDesigned()
+    {
+        QFETCH(QString, field);
+        QFETCH(QStringList, labels);
+        PriceListFixture f;
+        QVERIFY(f.show());
+        auto* edit = f.window->findChild<QLineEdit*>(field);
+        QVERIFY(edit);
+        QFETCH(int, maxLength);
+        // Typing stops at the field's limit (a digit suits every field).
+        PriceListFixture::type(edit, QString(maxLength + 1, QLatin1Char('7')));
+        QCOMPARE(edit->text(), QString(maxLength, QLatin1Char('7')));
+        QTEST(int(edit->alignment() & Qt::AlignHorizontal_Mask), "alignment");
+        // The label of a field stands on its row, at its left or right, and reads exactly as designed.
+        QStringList beside;
+        const int row = edit->mapTo(f.window.get(), edit->rect().center()).y();
+        for (QLabel* label : f.window->findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->text().isEmpty()) continue;
+            const QRect at(label->mapTo(f.window.get(), QPoint(0, 0)), label->size());
+            if (at.top() <= row && row <= at.bottom()) beside << label->text();
+        }
+        for (const QString& label : labels) QVERIFY2(beside.contains(label), qPrintable(beside.join(" | ")));
+    }
+
     void firstSaveWritesOneCard()
     {
         PriceListFixture f;
