@@ -41,6 +41,7 @@ TfrmTrovaServizi::TfrmTrovaServizi(QWidget* parent)
                                    &txtMarca, &txtCollocazione, &txtFornitore, &txtOrdine},
                 [this] { btnCercaClick(); });
     lblMemory = hiddenLabel("lblMemory");
+    lblTrovate->setText(QStringLiteral("Il presente elenco contiene 0 schede."));
 }
 
 void TfrmTrovaServizi::FormShow()

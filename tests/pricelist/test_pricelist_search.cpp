@@ -297,6 +297,8 @@ private slots:
             QVERIFY(!hidden->isVisible());
         QCOMPARE(search->txtDescrizione->maxLength(), 32767);   // no limit of its own
         QVERIFY(saveGrab(search.get(), "frmTrovaServizi-criteria"));
+        // The count line as designed, until a search writes its own.
+        QCOMPARE(search->lblTrovate->text(), QStringLiteral("Il presente elenco contiene 0 schede."));
 
         search->btnCerca->click();
         QStringList notes;
