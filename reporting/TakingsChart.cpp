@@ -59,7 +59,7 @@ void addBars(QChart* chart, const QList<ChartPoint>& points, QAbstractSeries*& s
 {
     auto* bars = new QStackedBarSeries;
     QStringList categories;
-    double highest = 0;
+    double highest = 0, lowest = 0;
     for (int m = 0; m < points.size(); ++m) {
         categories << points[m].label;
         auto* set = new QBarSet(points[m].label);
@@ -69,6 +69,7 @@ void addBars(QChart* chart, const QList<ChartPoint>& points, QAbstractSeries*& s
         set->setLabelColor(Qt::black);
         bars->append(set);
         highest = qMax(highest, points[m].value);
+        lowest = qMin(lowest, points[m].value);
     }
     bars->setBarWidth(0.62);
     bars->setLabelsVisible(true);
@@ -82,7 +83,8 @@ void addBars(QChart* chart, const QList<ChartPoint>& points, QAbstractSeries*& s
     chart->addAxis(months, Qt::AlignBottom);
     bars->attachAxis(months);
     auto* euros = new QValueAxis;
-    euros->setRange(0, axisTop(highest));
+    // A month whose refunds outweigh its takings goes below zero.
+    euros->setRange(lowest < 0 ? -axisTop(-lowest) : 0, axisTop(highest));
     euros->setTickCount(6);
     euros->setLabelFormat(QStringLiteral("%.0f"));
     euros->setLabelsFont(QFont(QStringLiteral("Verdana"), 9));

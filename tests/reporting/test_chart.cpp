@@ -23,6 +23,8 @@
 #include <QScopeGuard>
 #include <QStackedBarSeries>
 #include <QTest>
+#include <QValueAxis>
+#include <algorithm>
 
 namespace {
 
@@ -317,6 +319,33 @@ private slots:
             QCOMPARE(f.chart->ChartStats->kind(), TakingsChart::Kind::Bars);
         }
         QVERIFY(f.messages().isEmpty());
+    }
+
+    // The value axis holds every bar, a month below zero included.
+    void valueAxis_data()
+    {
+        QTest::addColumn<QStringList>("archive");
+        QTest::addColumn<bool>("belowZero");
+        QTest::newRow("takings") << QStringList{"01/01/2024=100", "01/02/2024=8450"} << false;
+        QTest::newRow("none") << QStringList{} << false;
+        QTest::newRow("a refund month") << QStringList{"01/01/2024=100", "01/02/2024=-250,40"} << true;
+    }
+    void valueAxis()
+    {
+        QFETCH(QStringList, archive);
+        QFETCH(bool, belowZero);
+        ChartFixture f;
+        f.store(receipts(archive), "2024.ric");
+        f.open("2024");
+        QVERIFY(f.onChart());
+        const auto axes = f.chart->ChartStats->chart()->axes(Qt::Vertical);
+        QCOMPARE(axes.size(), 1);
+        auto* axis = qobject_cast<QValueAxis*>(axes.first());
+        QVERIFY(axis);
+        const QList<double> values = f.points();
+        QVERIFY(axis->max() > *std::max_element(values.begin(), values.end()));
+        QVERIFY(axis->min() <= *std::min_element(values.begin(), values.end()));
+        QCOMPARE(axis->min() < 0, belowZero);
     }
 
     // Showing again starts on the year panel with the clock's year and no points; the kind stays.
