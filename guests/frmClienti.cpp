@@ -502,6 +502,8 @@ QFrame* TfrmClienti::buildAccount()
     };
     txtCliente = new QLabel;
     txtCliente->setObjectName(QStringLiteral("txtCliente"));
+    // The heading holds the names as typed: never read as markup.
+    txtCliente->setTextFormat(Qt::PlainText);
     Look::setRole(txtCliente, "accountTitle");
     cmdStampaConto = picture(QStringLiteral("cmdStampaConto"), "print", 28);
     cmdExpConto = picture(QStringLiteral("cmdExpConto"), "export", 28);

@@ -5,6 +5,7 @@
 #include "platform/PictureButton.h"
 #include "support/TestRegistry.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -202,6 +203,7 @@ private slots:
         QTest::addColumn<QString>("heading");
         QTest::newRow("name first") << " X " << "Y" << "Conto del Cliente X Y";
         QTest::newRow("both blank") << "" << "  " << "Conto del Cliente  ";
+        QTest::newRow("markup in the name") << "<b>Anna</b>" << "Rossi" << "Conto del Cliente <b>Anna</b> Rossi";
     }
     void openingAndClosing()
     {
@@ -213,6 +215,10 @@ private slots:
         f.registry->txtCognome->setText(surname);
         f.registry->btnConto->click();
         QTEST(f.registry->txtCliente->text(), "heading");
+        // What the heading shows, read as a screen reader does: the names as typed, markup included.
+        QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(f.registry->txtCliente);
+        QVERIFY(shown);
+        QTEST(shown->text(QAccessible::Name), "heading");
         QVERIFY(f.registry->panConto->isVisible() && f.registry->panCalcola->isVisible());
         QCOMPARE(f.focused(), f.registry->txtData[0]);
         f.registry->btnConto->click();
