@@ -3,6 +3,7 @@
 // hints, the help and the way in from the receipts menu and back to the start screen.
 #include "receipts/EditorFixture.h"
 #include "support/ReportCapture.h"
+#include "support/Grab.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureButton.h"
 #include "receipts/frmMenuRicevute.h"
@@ -279,6 +280,10 @@ private slots:
         QVERIFY(f.onChart());
         QCOMPARE(f.chart->ChartStats->kind(), TakingsChart::Kind::Bars);
         const QList<double> values{100, 200, 0, 0, 0, 0, 0, 0, 900, 0, 0, 1200};
+        if (qEnvironmentVariableIsSet("QUORVANI_GRAB_DIR")) {
+            QTest::qWait(100);   // the chart view lays its chart out after the show
+            QVERIFY(saveGrab(f.chart.get(), QStringLiteral("frmStatistiche_barre")));
+        }
         for (int round = 0; round < 2; ++round) {
             QChart* chart = f.chart->ChartStats->chart();
             QCOMPARE(chart->title(), QStringLiteral("Statistiche incassi annuali"));
@@ -305,6 +310,7 @@ private slots:
             auto* pie = qobject_cast<QPieSeries*>(chart->series().first());
             QVERIFY(pie);
             QCOMPARE(pie->count(), 12);
+            if (round == 0) QVERIFY(saveGrab(f.chart.get(), QStringLiteral("frmStatistiche_torta")));
             for (int m = 0; m < 12; ++m) {
                 QPieSlice* slice = pie->slices().at(m);
                 QCOMPARE(slice->value(), values[m]);
@@ -443,6 +449,8 @@ private slots:
         QCOMPARE(capture.outputs.size(), 2);
         const QImage bars = capture.outputs[0].pages.first().image;
         const QImage pie = capture.outputs[1].pages.first().image;
+        QVERIFY(saveGrab(bars, QStringLiteral("statistiche_barre_stampa")));
+        QVERIFY(saveGrab(pie, QStringLiteral("statistiche_torta_stampa")));
         const QRgb red = 0xFFFF0000, blue = 0xFF0000FF;
         // Every month has its legend box; only January has a bar or a slice, and the pie is all red.
         QVERIFY(pixelsOf(bars, red) > 10 * pixelsOf(bars, blue));
