@@ -91,3 +91,10 @@ bool IsYear(const QString& text)
 {
     return text.size() == 4 && IsStrANumber(text);
 }
+
+QString CurrentYearText()
+{
+    return QStringLiteral("%1").arg(Clock::today().year(), 4, 10, QLatin1Char('0'));
+}
+
+const QString YearRefused = QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");

@@ -16,3 +16,8 @@ QString StampaEseguita();
 // Whether a typed year names a year archive: exactly four digits 0-9. The year becomes part of a
 // file path, so nothing else (blanks, signs, other digits, "../") may pass.
 bool IsYear(const QString& text);
+// The clock's present year in four digits: what the year fields propose and the receipt number's
+// year suffix.
+QString CurrentYearText();
+// The warning for a year field whose text IsYear refuses.
+extern const QString YearRefused;

@@ -2,7 +2,6 @@
 #include "common/CallerTags.h"
 #include "common/Dates.h"
 #include "common/Text.h"
-#include "platform/Clock.h"
 #include "platform/Fields.h"
 #include "platform/Icons.h"
 #include "platform/Look.h"
@@ -156,7 +155,7 @@ void TfrmMenuRicevute::closeEvent(QCloseEvent* event)
 
 void TfrmMenuRicevute::FormShow()
 {
-    txtAnnoFatture->setText(QStringLiteral("%1").arg(Clock::today().year(), 4, 10, QLatin1Char('0')));
+    txtAnnoFatture->setText(CurrentYearText());
     lblMemory->setText(ToStart);
     txtAnnoFatture->setFocus();
 }
@@ -165,7 +164,7 @@ void TfrmMenuRicevute::btnApriFattureClick()
 {
     const QString year = txtAnnoFatture->text();
     if (!IsYear(year)) {
-        Messages::warning(QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
+        Messages::warning(YearRefused);
         txtAnnoFatture->setFocus();
         return;
     }

@@ -728,7 +728,7 @@ void TfrmRicevute::cmdNuovoClick()
         if (!whole) throw ArchiveError(QStringLiteral("Numero iniziale non valido: %1").arg(lblInizio->text()));
         QString number = QString::number(start + count);
         if (Trim(lblSolare->text()) == Settings::YearSuffixOn)
-            number += QLatin1Char('/') + QStringLiteral("%1").arg(Clock::today().year(), 4, 10, QLatin1Char('0'));
+            number += QLatin1Char('/') + CurrentYearText();
         Fields::setText(txtNumRic, number);
         Fields::setText(txtData, DateText(Clock::today()));
     } catch (const ArchiveError&) {

@@ -3,7 +3,6 @@
 #include "common/Numbers.h"
 #include "common/Text.h"
 #include "platform/Application.h"
-#include "platform/Clock.h"
 #include "platform/Fields.h"
 #include "platform/Icons.h"
 #include "platform/Look.h"
@@ -227,7 +226,7 @@ void TfrmStatistiche::closeEvent(QCloseEvent* event)
 
 void TfrmStatistiche::FormShow()
 {
-    txtAnno->setText(QStringLiteral("%1").arg(Clock::today().year(), 4, 10, QLatin1Char('0')));
+    txtAnno->setText(CurrentYearText());
     ChartStats->clear();
     pages->setCurrentWidget(panAvvio);
     txtAnno->setFocus();
@@ -243,7 +242,7 @@ void TfrmStatistiche::btnApriClick()
     const QString year = txtAnno->text();
     // The year becomes part of a file path: only four digits pass, so nothing else creates a file.
     if (!IsYear(year)) {
-        Messages::warning(QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
+        Messages::warning(YearRefused);
         txtAnno->setFocus();
         return;
     }
