@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QFileDialog>
+#include <QRegularExpression>
 #include <QPointer>
 
 namespace {
@@ -44,7 +45,23 @@ Handler setHandler(Handler handler)
 QString openFile(QWidget* parent, const QString& caption, const QString& filter)
 {
     if (auto& handler = currentOpenFileHandler()) return handler(caption, filter);
-    return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
+    return QFileDialog::getOpenFileName(parent, caption, QString(), dialogFilter(filter));
+}
+
+QString dialogFilter(const QString& filter)
+{
+    // Only whole patterns inside a filter's parentheses: "(*.*)", "(*.bmp *.*)".
+    static const QRegularExpression patterns(QStringLiteral(R"(\(([^()]*)\))"));
+    QString read;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& m : patterns.globalMatch(filter)) {
+        QStringList list = m.captured(1).split(u' ');
+        for (QString& pattern : list)
+            if (pattern == QLatin1String("*.*")) pattern = QStringLiteral("*");
+        read += filter.mid(done, m.capturedStart(1) - done) + list.join(u' ');
+        done = m.capturedEnd(1);
+    }
+    return read + filter.mid(done);
 }
 
 OpenFileHandler setOpenFileHandler(OpenFileHandler handler)

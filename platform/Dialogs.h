@@ -31,5 +31,8 @@ private:
 QString openFile(QWidget* parent, const QString& caption, const QString& filter);
 using OpenFileHandler = std::function<QString(const QString& caption, const QString& filter)>;
 OpenFileHandler setOpenFileHandler(OpenFileHandler handler);
+// The filter as the file dialog here reads it: "*.*" means every file (as the filters are
+// written), but here it would hide the files whose names hold no dot, so it becomes "*".
+QString dialogFilter(const QString& filter);
 
 } // namespace Dialogs

@@ -17,6 +17,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QFileDialog>
+#include <QListView>
+#include <QTemporaryDir>
+#include <QFile>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -195,6 +199,44 @@ private slots:
         QCOMPARE(askedCaption, QStringLiteral("Apri"));
         QCOMPARE(askedFilter, QStringLiteral("Immagini (*.bmp)"));
         Dialogs::setOpenFileHandler(previous);
+    }
+
+    void everyFileFilter_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("every file") << "Tutti i file (*.*)" << "Tutti i file (*)";
+        QTest::newRow("one kind") << "Immagini (*.bmp)" << "Immagini (*.bmp)";
+        QTest::newRow("two patterns") << "Immagini (*.bmp *.*)" << "Immagini (*.bmp *)";
+        QTest::newRow("two filters") << "Bitmap (*.bmp);;Tutti i file (*.*)" << "Bitmap (*.bmp);;Tutti i file (*)";
+        QTest::newRow("in a name") << "Copie *.* (*.bak)" << "Copie *.* (*.bak)";
+    }
+    void everyFileFilter()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QString, read);
+        QCOMPARE(Dialogs::dialogFilter(filter), read);
+    }
+
+    // The attachments' filter lists a file whose name has no dot, as it does where it was written.
+    void everyFileFilterListsNamesWithoutADot()
+    {
+        QTemporaryDir dir;
+        for (const char* name : {"scansione", "foto.jpg"}) {
+            QFile file(dir.filePath(QLatin1String(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QFileDialog dialog(nullptr, QStringLiteral("Selezionare il file da allegare:"), dir.path(),
+                           Dialogs::dialogFilter(QStringLiteral("Tutti i file (*.*)")));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.show();
+        auto* view = dialog.findChild<QListView*>(QStringLiteral("listView"));
+        QVERIFY(view);
+        QTRY_COMPARE(view->model()->rowCount(view->rootIndex()), 2);
+        QStringList shown;
+        for (int r = 0; r < 2; ++r) shown << view->model()->index(r, 0, view->rootIndex()).data().toString();
+        shown.sort();
+        QCOMPARE(shown, (QStringList{"foto.jpg", "scansione"}));
     }
 
     void clockIsFixedAndReset()
