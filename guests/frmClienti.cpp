@@ -21,7 +21,6 @@
 #include "guests/frmTrovaClienti.h"
 #include "guests/frmTrovaSegnalati.h"
 #include "pricelist/frmTrovaServizi.h"
-#include "common/CallerTags.h"
 #include "platform/Dialogs.h"
 #include "platform/CommandBar.h"
 #include "platform/FieldFrame.h"
