@@ -17,6 +17,7 @@
 #include "support/WithDialog.h"
 #include "support/Grab.h"
 #include "support/ExportGridChecks.h"
+#include "support/OpenedUrls.h"
 
 #include <QDir>
 #include <QFile>
@@ -242,16 +243,11 @@ private slots:
 class PriceListExportTest : public QObject {
     Q_OBJECT
 
-    QList<QUrl> opened;
-    Desktop::Handler previousDesktop;
+    std::unique_ptr<OpenedUrls> opened;
 
 private slots:
-    void init()
-    {
-        opened.clear();
-        previousDesktop = Desktop::setHandler([this](const QUrl& url) { opened << url; });
-    }
-    void cleanup() { Desktop::setHandler(previousDesktop); }
+    void init() { opened = std::make_unique<OpenedUrls>(); }
+    void cleanup() { opened.reset(); }
 
     void windowAsDesigned()
     {
@@ -384,7 +380,7 @@ private slots:
             QCOMPARE(w->cmdEsportaClick(), openIt ? EsitoFoglio::Aperto : EsitoFoglio::Scritto);
         });
         QCOMPARE(tableOf(f.env.readFile(Sheet)), table({fullCardCells(1)}));
-        QCOMPARE(opened, openIt ? QList<QUrl>{QUrl::fromLocalFile(f.env.path(Sheet))} : QList<QUrl>{});
+        QCOMPARE(opened->urls, openIt ? QList<QUrl>{QUrl::fromLocalFile(f.env.path(Sheet))} : QList<QUrl>{});
     }
 
     // A file that cannot be written whole: the plain notice, the previous file kept byte for byte.

@@ -13,6 +13,7 @@
 #include "support/TypeText.h"
 #include "support/WithDialog.h"
 #include "support/ExportGridChecks.h"
+#include "support/OpenedUrls.h"
 
 #include <QDir>
 #include <QHeaderView>
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <memory>
 #include <QTextEdit>
 #include <QUrl>
 #include <functional>
@@ -105,16 +107,11 @@ void openExport(EditorFixture& f, const std::function<void(TfrmExpRicevute*)>& a
 class ReceiptExportTest : public QObject {
     Q_OBJECT
 
-    QList<QUrl> opened;
-    Desktop::Handler previousDesktop;
+    std::unique_ptr<OpenedUrls> opened;
 
 private slots:
-    void init()
-    {
-        opened.clear();
-        previousDesktop = Desktop::setHandler([this](const QUrl& url) { opened << url; });
-    }
-    void cleanup() { Desktop::setHandler(previousDesktop); }
+    void init() { opened = std::make_unique<OpenedUrls>(); }
+    void cleanup() { opened.reset(); }
 
     void windowAsDesigned()
     {
@@ -166,7 +163,7 @@ private slots:
         QCOMPARE(f.env.messages().entries[0].text,
                  QStringLiteral("L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del "
                                 "numero di schede presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?"));
-        QVERIFY(opened.isEmpty());
+        QVERIFY(opened->urls.isEmpty());
     }
 
     void emptyOrMissingArchive_data()
@@ -274,7 +271,7 @@ private slots:
             QVERIFY(w->isVisible());
         });
         QCOMPARE(tableOf(f.env.readFile(Sheet)), table({dataRow(fullReceiptCells(1))}));
-        QCOMPARE(opened, openIt ? QList<QUrl>{QUrl::fromLocalFile(f.env.path(Sheet))} : QList<QUrl>{});
+        QCOMPARE(opened->urls, openIt ? QList<QUrl>{QUrl::fromLocalFile(f.env.path(Sheet))} : QList<QUrl>{});
     }
 
     // The file cannot be replaced: the plain notice, and the window stays open.
