@@ -34,10 +34,13 @@ QString two(int n)
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
-// A path the card can hold whole: stored cut or with "?" it would open another file or none.
+// A path the card can hold whole and give back unchanged: stored cut, with "?", with a control
+// character shown and stored as a blank, or trimmed of a blank at either end, it would open
+// another file or none.
 bool storable(const QString& path)
 {
-    return path.size() <= PathCapacity && std::all_of(path.begin(), path.end(), fitsCp1252);
+    const auto fits = [](QChar c) { return c.unicode() >= 0x20 && c.unicode() != 0x7F && fitsCp1252(c); };
+    return path.size() <= PathCapacity && std::all_of(path.begin(), path.end(), fits) && Trim(path) == path;
 }
 
 QWidget* callerWindow(const QString& tag)

@@ -74,12 +74,17 @@ private slots:
         QCOMPARE(GuestFixture::field(bytes, 1, "File02"), path);
     }
 
-    // A path the card could not hold whole is refused and the group keeps its path.
+    // A path the card could not hold whole or give back unchanged is refused and the group keeps
+    // its path.
     void refusedPaths_data()
     {
         QTest::addColumn<QString>("chosen");
         QTest::newRow("251 characters") << QStringLiteral("/d/") + QString(248, QLatin1Char('x'));
         QTest::newRow("outside Windows-1252") << QStringLiteral("/documenti/ł.pdf");
+        QTest::newRow("line break") << QStringLiteral("/documenti/a\nb.pdf");
+        QTest::newRow("tab") << QStringLiteral("/documenti/a\tb.pdf");
+        QTest::newRow("carriage return") << QStringLiteral("/documenti/a\rb.pdf");
+        QTest::newRow("blank at the end") << QStringLiteral("/documenti/a.pdf ");
     }
     void refusedPaths()
     {
