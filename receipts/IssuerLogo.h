@@ -11,9 +11,15 @@ QString path();
 // The built-in picture (297 x 184).
 QImage builtIn();
 
+// The largest picture read: 100 megapixels, more than any phone photo.
+constexpr qint64 MaxPixels = 100'000'000;
+
 // The picture in `file`, its format told by its bytes, not by its name; null when the file is
-// missing, unreadable or not a picture.
+// missing, unreadable, not a picture or larger than MaxPixels.
 QImage read(const QString& file);
+
+// Whether `file` is a picture larger than MaxPixels, told by its header alone.
+bool tooLarge(const QString& file);
 
 // Logo.bmp, or the built-in picture when it cannot be read.
 QImage stored();

@@ -23,6 +23,9 @@ namespace {
 const QString NotAPicture = QStringLiteral(
     "Attenzione: il file scelto non è un'immagine in formato Jpeg o Bitmap leggibile.\n\r\n\r"
     "Il logo mostrato resta quello di prima.");
+const QString TooLarge = QStringLiteral(
+    "Attenzione: l'immagine scelta è troppo grande; sono ammesse immagini fino a 100 megapixel "
+    "(ad esempio 10000x10000 pixel).\n\r\n\rIl logo mostrato resta quello di prima.");
 const QString NotSaved = QStringLiteral(
     "Attenzione: il sistema non permette di salvare il logo della Ditta; il logo precedente resta invariato.\n\r\n\r"
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
@@ -165,7 +168,7 @@ void TfrmLogo::btnSfogliaClick()
     // Showing the built-in picture here would let "Applica e chiudi" silently replace the
     // user's logo with it.
     if (picture.isNull()) {
-        Messages::warning(NotAPicture);
+        Messages::warning(IssuerLogo::tooLarge(file) ? TooLarge : NotAPicture);
         return;
     }
     imgLogo->setImage(picture);

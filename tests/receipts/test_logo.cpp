@@ -11,6 +11,7 @@
 #include "reporting/frmPDF_Ricevuta.h"
 
 #include <QBuffer>
+#include <QtEndian>
 #include <QDir>
 #include <QImageReader>
 #include <QPainter>
@@ -38,6 +39,21 @@ QImage sample(int width, int height)
     for (int y = 0; y < height / 2; ++y)
         for (int x = 0; x < width / 2; ++x) image.setPixel(x, y, qRgb(230, 200, 40));
     return image;
+}
+
+// `picture` (a BMP or a baseline JPEG) with the size in its header replaced by `size`: a picture
+// too large to make, told by its header.
+QByteArray withHeaderSize(QByteArray picture, QSize size)
+{
+    if (picture.startsWith("BM")) {
+        qToLittleEndian<qint32>(size.width(), picture.data() + 18);
+        qToLittleEndian<qint32>(size.height(), picture.data() + 22);
+    } else {
+        const qsizetype sof = picture.indexOf("\xFF\xC0");   // height, then width, after length and precision
+        qToBigEndian<quint16>(quint16(size.height()), picture.data() + sof + 5);
+        qToBigEndian<quint16>(quint16(size.width()), picture.data() + sof + 7);
+    }
+    return picture;
 }
 
 // Logo.bmp as written: a BMP by its first bytes, read back by its content.
@@ -248,6 +264,67 @@ private slots:
         });
         QVERIFY(!QTest::currentTestFailed());
         QCOMPARE(f.env.readFile(QStringLiteral("Logo.bmp")), before);
+    }
+
+    // A phone photo above Qt's own allocation limit (7000 x 5000, 140 MB decoded) is shown,
+    // applied, and read back from Logo.bmp the next time the window opens.
+    void largePhotoIsAccepted()
+    {
+        EditorFixture f;
+        QTemporaryDir pictures;
+        const QString chosen = chosenFile(pictures, QStringLiteral("IMG_0001.JPG"), encoded(sample(7000, 5000), "JPG"));
+        QVERIFY(!chosen.isEmpty());
+        QVERIFY(f.show());
+        FileAnswer answer(chosen);
+        openLogo(f, [&](TfrmLogo* d) {
+            QTest::mouseClick(d->btnSfoglia, Qt::LeftButton);
+            QCOMPARE(d->imgLogo->image().size(), QSize(7000, 5000));
+            QTest::mouseClick(d->btnApplica, Qt::LeftButton);
+        });
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(f.env.messages().isEmpty());
+        openLogo(f, [&](TfrmLogo* d) {
+            QCOMPARE(d->imgLogo->image().size(), QSize(7000, 5000));
+            QVERIFY(QColor(d->imgLogo->image().pixel(0, 0)).red() > 200);
+        });
+    }
+
+    // Beyond 100 megapixels the picture is refused by its header alone, saying so; the picture
+    // shown and Logo.bmp stay.
+    void tooLargeIsRefused_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("BMP of 100 megapixels and one (17 x 5882353)")
+            << "grande.bmp" << withHeaderSize(encoded(sample(16, 16), "BMP"), QSize(17, 5882353));
+        QTest::newRow("JPEG of 10000 x 10001") << "grande.jpg"
+                                               << withHeaderSize(encoded(sample(16, 16), "JPG"), QSize(10000, 10001));
+    }
+    void tooLargeIsRefused()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, bytes);
+        EditorFixture f;
+        const QByteArray before = encoded(sample(60, 30), "BMP");
+        f.env.writeFile(QStringLiteral("Logo.bmp"), before);
+        QTemporaryDir pictures;
+        const QString chosen = chosenFile(pictures, fileName, bytes);
+        QVERIFY(!chosen.isEmpty());
+        QVERIFY(f.show());
+        FileAnswer answer(chosen);
+        openLogo(f, [&](TfrmLogo* d) {
+            QTest::mouseClick(d->btnSfoglia, Qt::LeftButton);
+            QCOMPARE(f.env.messages().size(), 1);
+            QCOMPARE(f.env.messages().last().kind, Kind::Warning);
+            QCOMPARE(f.env.messages().last().text,
+                     QStringLiteral("Attenzione: l'immagine scelta è troppo grande; sono ammesse immagini fino a "
+                                    "100 megapixel (ad esempio 10000x10000 pixel).\n\r\n\r"
+                                    "Il logo mostrato resta quello di prima."));
+            QVERIFY(samePixels(d->imgLogo->image(), sample(60, 30)));
+            QTest::mouseClick(d->btnApplica, Qt::LeftButton);
+        });
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(samePixels(writtenBmp(f.env), sample(60, 30)));
     }
 
     // "Annulla", or a cancelled file dialog, changes nothing.
