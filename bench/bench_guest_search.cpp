@@ -8,10 +8,12 @@
 // 1 ms); start-up the same with the archive as without.
 #include "YearArchive.h"
 #include "app/WindowList.h"
+#include "common/ArchiveFile.h"
 #include "common/CallerTags.h"
 #include "common/FindNext.h"
 #include "common/RecordLayout.h"
 #include "common/ResultList.h"
+#include "guests/GuestLines.h"
 #include "guests/GuestPick.h"
 #include "guests/SchedaCliente.h"
 #include "guests/frmClienti.h"
@@ -158,12 +160,22 @@ void FollowUpOpen(benchmark::State& state)
 }
 BENCHMARK(FollowUpOpen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// A double click's work: the last card read by its position and written into its window.
+// A double click's work: the last card read again by its position, its line checked, and the
+// card written into its window.
 void Pick(benchmark::State& state, QLatin1StringView tag)
 {
     const int cards = int(state.range(0));
-    archiveOf(cards);
-    for (auto _ : state) PickGuest(tag, cards);
+    const RecordArchive& a = archiveOf(cards);
+    ListEntry chosen{QString(), cards};
+    {
+        ArchiveFile archive(a.path, TSchedaCliente::Size);
+        chosen.line = GuestLine(archive.readAt(cards).constData());
+    }
+    for (auto _ : state) {
+        const std::optional<ChosenRecord> found = ReadChosenRecord(a.path, TSchedaCliente::layout(), chosen, GuestLine);
+        if (!found) state.SkipWithError("the card is not found");
+        else PickGuest(tag, found->record, found->position);
+    }
     if (tag == CallerTag::Clienti && registry->lblPosizione->text() != QString::number(cards))
         state.SkipWithError("not the last card");
 }
@@ -176,7 +188,7 @@ void Calcola(benchmark::State& state)
 {
     const int cards = int(state.range(0));
     archiveOf(cards);
-    PickGuest(CallerTag::Clienti, cards);
+    registry->showCard(cards);
     for (auto _ : state) registry->btnCalcolaClick();
     if (registry->txtTotale->text() != QStringLiteral("375,00")) state.SkipWithError("wrong total");
 }

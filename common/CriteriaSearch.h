@@ -5,7 +5,6 @@
 #include "common/ResultList.h"
 #include <QList>
 #include <QString>
-#include <functional>
 
 // A criterion: the record field it is compared with and the text as typed.
 struct Criterion {
@@ -15,9 +14,6 @@ struct Criterion {
 
 // Whether a criterion takes part in a search: its trimmed text is not empty.
 bool CriterionInUse(const Criterion& criterion);
-
-// A record's list line, from its bytes as the scan hands them over.
-using RecordLine = std::function<QString(const char* record)>;
 
 // Every record of the archive at `path` where each criterion in use occurs in its field, as
 // typed (blanks included), with A-Z and a-z alike and every other character as it is; no

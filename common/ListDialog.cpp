@@ -61,14 +61,18 @@ ListDialog::ListDialog(const Setup& setup, QWidget* parent) : FixedDialog(parent
 
 void ListDialog::lstRecordsDblClick()
 {
-    // The line is only what the user chose; its own record is read again by position, whole,
-    // so a line shared by two records never hands on the other one.
-    if (const std::optional<int> position = panContainer->list().selectedPosition()) {
+    if (const std::optional<ListEntry> chosen = panContainer->list().selected()) {
+        bool picked = false;
         try {
-            pick(*position);
+            const PickSource source = pickSource();
+            if (const auto found = ReadChosenRecord(source.path, *source.layout, *chosen, source.line)) {
+                pick(found->record, found->position);
+                picked = true;
+            }
         } catch (const ArchiveError&) {
-            Messages::notice(ArchiveFailureMessage);
         }
+        // A line that no record gives any more writes nothing, and says so as a failure does.
+        if (!picked) Messages::notice(ArchiveFailureMessage);
     }
     close();
 }

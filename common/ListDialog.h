@@ -1,9 +1,10 @@
 #pragma once
 // A list window: a fixed-size dialog centred on the screen that only its own commands close,
 // holding the results panel (ResultsPanel) and, for a search, a criteria panel (CriteriaPanel)
-// in the same place. A double click reads the chosen line's own record by the position the
-// line keeps and hands it on (pick); a failure there writes nothing, shows the archive notice
-// and the window closes all the same.
+// in the same place. A double click reads the chosen line's own record again (ReadChosenRecord:
+// at the position the line keeps, or where the archive now holds it) and hands it on (pick); a
+// failure, or a line no record gives any more, writes nothing and shows the archive notice, and
+// the window closes all the same.
 #include "common/CriteriaPanel.h"
 #include "common/ResultsPanel.h"
 #include "platform/FixedDialog.h"
@@ -56,9 +57,16 @@ public:
 protected:
     ListDialog(const Setup& setup, QWidget* parent);
 
-    // What a double click does with the record at `position`: reads it whole and writes its
-    // target in one step. Throws ArchiveError when the record cannot be read.
-    virtual void pick(int position) = 0;
+    // Where a double click finds the chosen line's record: the archive, its layout and the line
+    // the list built of each record.
+    struct PickSource {
+        QString path;
+        const RecordLayout* layout;
+        RecordLine line;
+    };
+    virtual PickSource pickSource() const = 0;
+    // What a double click does with the chosen record, read whole: writes its target in one step.
+    virtual void pick(const Record& record, int position) = 0;
 
     // Places a criteria panel made from `setup` where the results will be (they stay hidden until
     // a search has run); each field of the panel also goes into its member in `fields`, in the

@@ -85,8 +85,7 @@ void RecordNavigator::navigate(Messages::Kind failureKind, const std::function<i
     }
     if (position == Notice) Messages::information(EmptyArchiveNotice);
     if (position <= 0) return;
-    s.load(Record(*s.layout, bytes));
-    s.position->setText(QString::number(position));
+    show(Record(*s.layout, bytes), position);
 }
 
 bool RecordNavigator::save()
@@ -126,6 +125,11 @@ void RecordNavigator::show(int position)
         bytes = archive.readAt(position);
         archive.close();
     }
-    s.load(Record(*s.layout, bytes));
+    show(Record(*s.layout, bytes), position);
+}
+
+void RecordNavigator::show(const Record& record, int position)
+{
+    s.load(record);
     s.position->setText(QString::number(position));
 }

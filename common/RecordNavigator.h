@@ -48,6 +48,8 @@ public:
     // Reads the record at `position` and loads it with the position label, in one step;
     // throws ArchiveError and loads nothing on failure.
     void show(int position);
+    // Loads a record already read whole, with its position label.
+    void show(const Record& record, int position);
 
 private:
     void navigate(Messages::Kind failureKind, const std::function<int(int count, int shown)>& target);

@@ -1,4 +1,5 @@
 #include "common/ResultList.h"
+#include "common/ArchiveFile.h"
 #include "common/Cp1252.h"
 #include "common/FieldCoding.h"
 #include "common/Text.h"
@@ -322,11 +323,37 @@ int ResultList::count() const
     return lst->count();
 }
 
-std::optional<int> ResultList::selectedPosition() const
+std::optional<ListEntry> ResultList::selected() const
 {
     const int row = SelectedRow(lst);
     if (row < 0) return std::nullopt;
-    return position(lst->item(row));
+    return *lst->item(row);
+}
+
+std::optional<int> ResultList::selectedPosition() const
+{
+    if (const std::optional<ListEntry> line = selected()) return line->position;
+    return std::nullopt;
+}
+
+std::optional<ChosenRecord> ReadChosenRecord(const QString& path, const RecordLayout& layout, const ListEntry& chosen,
+                                             const RecordLine& line)
+{
+    ArchiveFile archive(path, layout.size());
+    std::optional<ChosenRecord> found;
+    if (chosen.position >= 1 && chosen.position <= archive.count()) {
+        QByteArray bytes = archive.readAt(chosen.position);
+        if (line(bytes.constData()) == chosen.line) found = ChosenRecord{Record(layout, std::move(bytes)), chosen.position};
+    }
+    if (!found) {
+        archive.scan([&](int position, const char* record) {
+            if (line(record) != chosen.line) return true;
+            found = ChosenRecord{Record(layout, QByteArray(record, layout.size())), position};
+            return false;
+        });
+    }
+    archive.close();
+    return found;
 }
 
 QStringList ResultList::lines() const

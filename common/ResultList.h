@@ -9,6 +9,7 @@
 #include <QListView>
 #include <QString>
 #include <QStringView>
+#include <functional>
 #include <optional>
 
 // A column value: trimmed, then padded with blanks and cut to `width`, so every column starts
@@ -72,6 +73,23 @@ struct ListEntry {
 // Lists of 100,000 lines grow and sort by moving bytes, not entry by entry.
 Q_DECLARE_TYPEINFO(ListEntry, Q_RELOCATABLE_TYPE);
 
+// A record's list line, from its bytes as a scan hands them over.
+using RecordLine = std::function<QString(const char* record)>;
+
+// The record of a chosen line, read whole, and its position.
+struct ChosenRecord {
+    Record record;
+    int position;
+};
+
+// The record to load for the line chosen in a list of the archive at `path`, which may have
+// changed since the list was filled (another workstation, a backup put back): the record at the
+// line's position when `line` still builds the chosen line from it, so equal lines each keep
+// their own record; otherwise the first record that builds it; none when no record does.
+// A missing archive is created empty. Failures throw ArchiveError.
+std::optional<ChosenRecord> ReadChosenRecord(const QString& path, const RecordLayout& layout, const ListEntry& chosen,
+                                             const RecordLine& line);
+
 // Courier New 12, the font every list line is drawn in.
 QFont ListFont();
 
@@ -129,7 +147,8 @@ public:
     void add(const QString& line, int position) { add(QList<ListEntry>{{line, position}}); }
     int count() const;
 
-    // The selected line's record position; none when no line is selected.
+    // The selected line with its record position; none when no line is selected.
+    std::optional<ListEntry> selected() const;
     std::optional<int> selectedPosition() const;
     // Every line in list order, as shown.
     QStringList lines() const;

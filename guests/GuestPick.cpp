@@ -1,5 +1,4 @@
 #include "guests/GuestPick.h"
-#include "common/ArchiveFile.h"
 #include "common/CallerTags.h"
 #include "common/RecordLayout.h"
 #include "common/Text.h"
@@ -12,28 +11,15 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace {
-
-Record readCard(int position)
-{
-    ArchiveFile archive(guestArchivePath(), TSchedaCliente::Size);
-    QByteArray bytes = archive.readAt(position);
-    archive.close();
-    return Record(TSchedaCliente::layout(), std::move(bytes));
-}
-
-} // namespace
-
-void PickGuest(const QString& tag, int position)
+void PickGuest(const QString& tag, const Record& card, int position)
 {
     const QString caller = Trim(tag);
     if (caller == CallerTag::Clienti) {
-        if (frmClienti) frmClienti->showCard(position);
+        if (frmClienti) frmClienti->showCard(card, position);
         return;
     }
     const bool withAccount = caller == CallerTag::RicConto;
     if (!withAccount && caller != CallerTag::RicAnagrafica) return;
-    const Record card = readCard(position);
     if (frmRicevute) CopyGuestToReceipt(card, *frmRicevute, withAccount);
 }
 

@@ -944,6 +944,11 @@ void TfrmClienti::showCard(int position)
     navigator->show(position);
 }
 
+void TfrmClienti::showCard(const Record& card, int position)
+{
+    navigator->show(card, position);
+}
+
 void TfrmClienti::loadCard(const Record& record)
 {
     txtTotale->setText(StaleTotal);

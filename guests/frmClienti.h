@@ -14,6 +14,7 @@ class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 class PictureButton;
+class Record;
 class RecordNavigator;
 class ScreenMapping;
 
@@ -126,8 +127,10 @@ public:
 
     // Shows the stored card at `position` (1-based): reads it whole, then loads every control,
     // lblPosizione and the account title in one step. On failure it loads nothing and throws
-    // ArchiveError. Used by the guest search and the follow-up list.
+    // ArchiveError.
     void showCard(int position);
+    // Shows a card already read whole and its position: the guest search and the follow-up list.
+    void showCard(const Record& card, int position);
 
     // Shows or hides the account panel (over the card's sections) with the total panel.
     void setAccountShown(bool shown);
@@ -145,7 +148,7 @@ private:
     QWidget* buildSections();
     QFrame* buildAccount();
     void attachBehaviours();
-    void loadCard(const class Record& record);
+    void loadCard(const Record& record);
 
     QStackedWidget* stkSchermata = nullptr;
     QWidget* pagScheda = nullptr;

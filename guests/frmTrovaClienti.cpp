@@ -55,7 +55,12 @@ void TfrmTrovaClienti::btnCercaClick()
     runSearch([&] { return FindRecords(guestArchivePath(), TSchedaCliente::layout(), typed, GuestLine); });
 }
 
-void TfrmTrovaClienti::pick(int position)
+ListDialog::PickSource TfrmTrovaClienti::pickSource() const
 {
-    PickGuest(lblMemory->text(), position);
+    return {guestArchivePath(), &TSchedaCliente::layout(), GuestLine};
+}
+
+void TfrmTrovaClienti::pick(const Record& record, int position)
+{
+    PickGuest(lblMemory->text(), record, position);
 }

@@ -35,7 +35,13 @@ void TfrmTrovaSegnalati::FormShow()
     txtTrova->setFocus();
 }
 
-void TfrmTrovaSegnalati::pick(int position)
+// A card that gives the chosen line is found whatever its flag.
+ListDialog::PickSource TfrmTrovaSegnalati::pickSource() const
 {
-    PickGuest(CallerTag::Clienti, position);
+    return {guestArchivePath(), &TSchedaCliente::layout(), FollowUpLine};
+}
+
+void TfrmTrovaSegnalati::pick(const Record& record, int position)
+{
+    PickGuest(CallerTag::Clienti, record, position);
 }

@@ -1,11 +1,9 @@
 #include "pricelist/PickTargets.h"
-#include "common/ArchiveFile.h"
 #include "common/CallerTags.h"
 #include "common/RecordLayout.h"
 #include "common/Text.h"
 #include "guests/frmClienti.h"
 #include "platform/Fields.h"
-#include "pricelist/SchedaServizio.h"
 #include "pricelist/frmServizi.h"
 #include "receipts/frmRicevute.h"
 
@@ -15,7 +13,7 @@
 
 namespace {
 
-using Target = std::function<void(int position)>;
+using Target = std::function<void(const Record& card, int position)>;
 
 const QHash<QString, Target>& targets()
 {
@@ -23,47 +21,37 @@ const QHash<QString, Target>& targets()
         QHash<QString, Target> t;
         t.insert(QString(CallerTag::Servizi), PickIntoPriceList);
         for (int line = 1; line <= CallerTag::Lines; ++line) {
-            t.insert(CallerTag::receiptLine(line), [line](int position) { PickIntoReceiptLine(line, position); });
-            t.insert(CallerTag::accountLine(line), [line](int position) { PickIntoAccountLine(line, position); });
+            t.insert(CallerTag::receiptLine(line), [line](const Record& card, int) { PickIntoReceiptLine(line, card); });
+            t.insert(CallerTag::accountLine(line), [line](const Record& card, int) { PickIntoAccountLine(line, card); });
         }
         return t;
     }();
     return table;
 }
 
-Record readCard(int position)
-{
-    ArchiveFile archive(priceListPath(), TSchedaServizio::Size);
-    Record card(TSchedaServizio::layout(), archive.readAt(position));
-    archive.close();
-    return card;
-}
-
 } // namespace
 
-void PickCard(const QString& tag, int position)
+void PickCard(const QString& tag, const Record& card, int position)
 {
     const auto target = targets().constFind(Trim(tag));
-    if (target != targets().constEnd()) (*target)(position);
+    if (target != targets().constEnd()) (*target)(card, position);
 }
 
-void PickIntoPriceList(int position)
+void PickIntoPriceList(const Record& card, int position)
 {
-    if (frmServizi) frmServizi->showCard(position);
+    if (frmServizi) frmServizi->showCard(card, position);
 }
 
-void PickIntoReceiptLine(int line, int position)
+void PickIntoReceiptLine(int line, const Record& card)
 {
     if (!frmRicevute) return;
-    const Record card = readCard(position);
     Fields::setText(frmRicevute->txtDesc[line - 1], Trim(card.get(QStringLiteral("Descrizione"))));
     Fields::setText(frmRicevute->txtPrezzo[line - 1], Trim(card.get(QStringLiteral("Prezzo"))));
 }
 
-void PickIntoAccountLine(int line, int position)
+void PickIntoAccountLine(int line, const Record& card)
 {
     if (!frmClienti) return;
-    const Record card = readCard(position);
     Fields::setText(frmClienti->txtDesc[line - 1], Trim(card.get(QStringLiteral("Descrizione"))));
     Fields::setText(frmClienti->txtPrezzo[line - 1], Trim(card.get(QStringLiteral("Prezzo"))));
 }

@@ -1,17 +1,19 @@
 #pragma once
 // Where the price-list picker writes the chosen card, by the caller tag in its lblMemory: one
-// table of the 61 tags. Every write reads the card at its position whole first, then writes its
-// target in one step; a card that cannot be read throws ArchiveError and nothing is written.
+// table of the 61 tags. The card comes read whole (ReadChosenRecord), so each target is written
+// in one step.
 #include <QString>
 
-// Writes the card at `position` (1-based) of Magazzino.pro into the target of `tag` (trimmed
-// here). A tag that is none of the 61 writes nothing.
-void PickCard(const QString& tag, int position);
+class Record;
+
+// Writes `card`, stored at `position` (1-based) of Magazzino.pro, into the target of `tag`
+// (trimmed here). A tag that is none of the 61 writes nothing.
+void PickCard(const QString& tag, const Record& card, int position);
 
 // The targets of the table. Each writes only when its window exists.
 // "servizi": the whole card and its position into the price-list window.
-void PickIntoPriceList(int position);
+void PickIntoPriceList(const Record& card, int position);
 // "ric_01".."ric_30": Descrizione and Prezzo, as stored, into the receipt line `line`.
-void PickIntoReceiptLine(int line, int position);
+void PickIntoReceiptLine(int line, const Record& card);
 // "clienti_01".."clienti_30": Descrizione and Prezzo into the guest account's line `line`.
-void PickIntoAccountLine(int line, int position);
+void PickIntoAccountLine(int line, const Record& card);

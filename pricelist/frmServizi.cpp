@@ -531,6 +531,11 @@ void TfrmServizi::showCard(int position)
     navigator->show(position);
 }
 
+void TfrmServizi::showCard(const Record& card, int position)
+{
+    navigator->show(card, position);
+}
+
 void TfrmServizi::cmdTrovaClick()
 {
     auto* dialog = new TfrmTrovaServizi(this);

@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class PictureButton;
+class Record;
 class RecordNavigator;
 class ScreenMapping;
 
@@ -58,8 +59,10 @@ public:
 
     // Shows the stored card at `position` (1-based) as the navigation does: reads it whole, then
     // loads every control and lblPosizione in one step. On failure it loads nothing and throws
-    // ArchiveError. Used by the search and the below-minimum list.
+    // ArchiveError.
     void showCard(int position);
+    // Shows a card already read whole and its position: the search and the below-minimum list.
+    void showCard(const Record& card, int position);
 
     // The one table between the card record and the controls.
     const ScreenMapping& mapping() const { return *screen; }

@@ -34,7 +34,12 @@ void TfrmSottoscorta::FormShow()
     if (failed) Messages::notice(ArchiveFailureMessage);
 }
 
-void TfrmSottoscorta::pick(int position)
+ListDialog::PickSource TfrmSottoscorta::pickSource() const
 {
-    PickIntoPriceList(position);
+    return {priceListPath(), &TSchedaServizio::layout(), PriceListLine};
+}
+
+void TfrmSottoscorta::pick(const Record& record, int position)
+{
+    PickIntoPriceList(record, position);
 }

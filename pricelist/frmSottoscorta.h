@@ -11,7 +11,8 @@ public:
     void FormShow() override;
 
 protected:
-    void pick(int position) override;
+    PickSource pickSource() const override;
+    void pick(const Record& record, int position) override;
 };
 
 extern TfrmSottoscorta* frmSottoscorta;

@@ -56,7 +56,12 @@ void TfrmTrovaServizi::btnCercaClick()
     runSearch([&] { return FindCards(priceListPath(), typed); });
 }
 
-void TfrmTrovaServizi::pick(int position)
+ListDialog::PickSource TfrmTrovaServizi::pickSource() const
 {
-    PickCard(lblMemory->text(), position);
+    return {priceListPath(), &TSchedaServizio::layout(), PriceListLine};
+}
+
+void TfrmTrovaServizi::pick(const Record& record, int position)
+{
+    PickCard(lblMemory->text(), record, position);
 }

@@ -22,7 +22,8 @@ public:
     void btnCercaClick();
 
 protected:
-    void pick(int position) override;
+    PickSource pickSource() const override;
+    void pick(const Record& record, int position) override;
 };
 
 extern TfrmTrovaServizi* frmTrovaServizi;

@@ -1,6 +1,8 @@
 #include "receipts/ReceiptListDialog.h"
 #include "common/Text.h"
 #include "receipts/EditorLook.h"
+#include "receipts/ReceiptSearch.h"
+#include "receipts/SchedaRicevuta.h"
 #include "receipts/frmRicevute.h"
 
 #include <QLabel>
@@ -15,7 +17,12 @@ QString ReceiptListDialog::archivePath()
     return Trim(frmRicevute->lblFile->text());
 }
 
-void ReceiptListDialog::pick(int position)
+ListDialog::PickSource ReceiptListDialog::pickSource() const
 {
-    if (loadsIntoEditor()) frmRicevute->showReceipt(position);
+    return {archivePath(), &TSchedaRicevuta::layout(), ReceiptLine};
+}
+
+void ReceiptListDialog::pick(const Record& record, int position)
+{
+    if (loadsIntoEditor()) frmRicevute->showReceipt(record, position);
 }

@@ -13,5 +13,6 @@ protected:
     // The path of the year archive open in the editor.
     static QString archivePath();
 
-    void pick(int position) override;
+    PickSource pickSource() const override;
+    void pick(const Record& record, int position) override;
 };

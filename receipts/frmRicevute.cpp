@@ -822,6 +822,11 @@ void TfrmRicevute::showReceipt(int position)
     navigator->show(position);
 }
 
+void TfrmRicevute::showReceipt(const Record& receipt, int position)
+{
+    navigator->show(receipt, position);
+}
+
 void TfrmRicevute::cmdGuidaClick()
 {
     MostraGuida(this, receiptsHelpTopic());

@@ -14,6 +14,7 @@ class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 class PictureButton;
+class Record;
 class RecordNavigator;
 class ScreenMapping;
 struct Totals;
@@ -116,8 +117,10 @@ public:
 
     // Shows the stored receipt at `position` (1-based) as the navigation does: reads the record
     // in full, then loads every control and lblPosizione in one step. On failure it loads nothing
-    // and throws ArchiveError. Used by the receipt search and the unpaid list.
+    // and throws ArchiveError.
     void showReceipt(int position);
+    // Shows a receipt already read whole and its position: the receipt search and the unpaid list.
+    void showReceipt(const Record& receipt, int position);
 
     // The one table between the receipt record and the controls.
     const ScreenMapping& mapping() const { return *screen; }

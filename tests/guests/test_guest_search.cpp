@@ -505,6 +505,57 @@ private slots:
         QCOMPARE(registryShows(*f.registry), registryBefore);
     }
 
+    // The archive is stored anew between the search and the double click (another workstation,
+    // a backup put back) while the list shows "Rossi Anna" of position 1: her card loads from
+    // where it stands now; when no card gives her line nothing is written and the notice says so.
+    void archiveRewrittenBeforeThePick_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QStringList>("rewritten");   // the surnames stored after the search
+        QTest::addColumn<int>("found");               // the position loaded; 0 for none
+        QTest::newRow("clienti, moved") << "clienti" << QStringList{"Verdi", "Rossi"} << 2;
+        QTest::newRow("ric_anagrafica, moved") << "ric_anagrafica" << QStringList{"Verdi", "Rossi"} << 2;
+        QTest::newRow("clienti, gone") << "clienti" << QStringList{"Verdi"} << 0;
+        QTest::newRow("ric_anagrafica, gone") << "ric_anagrafica" << QStringList{"Verdi"} << 0;
+    }
+    void archiveRewrittenBeforeThePick()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QStringList, rewritten);
+        QFETCH(int, found);
+        GuestSearchFixture f;
+        const auto stored = [](const QString& surname) {
+            Record r = guest(surname, surname == QLatin1String("Rossi") ? "Anna" : "Bruno");
+            r.set("Via", "Via " + surname);
+            return r;
+        };
+        f.store({stored("Rossi")});
+        fillReceipt(*f.editor);
+        const QStringList receiptBefore = receiptShows(*f.editor);
+        const QStringList registryBefore = registryShows(*f.registry);
+        auto search = searchFor(f.editor.get(), tag);
+        QVERIFY(search);
+        QCOMPARE(names(search->lstRecords), QStringList{"Rossi Anna"});
+        QByteArray bytes;
+        for (const QString& surname : rewritten) bytes += stored(surname).bytes();
+        f.env.writeFile("Clienti.pro", bytes);
+
+        doubleClickListRow(search->lstRecords, 0);
+        QTRY_VERIFY(!search->isVisible());
+        const bool intoRegistry = found && tag == CallerTag::Clienti;
+        const bool intoReceipt = found && tag == CallerTag::RicAnagrafica;
+        QCOMPARE(f.registry->txtCognome->text(), intoRegistry ? "Rossi" : registryBefore.at(0));
+        QCOMPARE(f.registry->txtVia->text(), intoRegistry ? "Via Rossi" : registryBefore.at(2));
+        QCOMPARE(f.registry->lblPosizione->text(), intoRegistry ? QString::number(found) : registryBefore.at(10));
+        QCOMPARE(f.editor->txtCliente->text(), intoReceipt ? "Rossi Anna" : receiptBefore.at(0));
+        QCOMPARE(f.editor->txtViaCliente->text(), intoReceipt ? "Via Rossi" : receiptBefore.at(1));
+        QCOMPARE(f.env.messages().size(), found ? 0 : 1);
+        if (!found) {
+            QCOMPARE(f.env.messages().last().kind, Messages::Kind::Notice);
+            QCOMPARE(f.env.messages().last().text, ArchiveFailureMessage);
+        }
+    }
+
     void findAndPrint()
     {
         GuestSearchFixture f;
@@ -646,6 +697,39 @@ private slots:
         QCOMPARE(f.env.messages().last().kind, Messages::Kind::Notice);
         QCOMPARE(f.env.messages().last().text, ArchiveFailureMessage);
         QCOMPARE(registryShows(*f.registry), before);
+    }
+
+    // The archive stored anew after the listing: the flagged card loads from where it stands now,
+    // and a card gone loads nothing.
+    void archiveRewrittenBeforeThePick_data()
+    {
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("moved") << true;
+        QTest::newRow("gone") << false;
+    }
+    void archiveRewrittenBeforeThePick()
+    {
+        QFETCH(bool, kept);
+        GuestSearchFixture f;
+        const Record rossi = guest("Rossi", "Anna", {}, {}, {}, "Sì", "richiamare");
+        const Record verdi = guest("Verdi", "Bruno", {}, {}, {}, "Sì", "saldo");
+        f.store({rossi});
+        const QStringList before = registryShows(*f.registry);
+        auto list = opened(f.registry.get());
+        QVERIFY(list);
+        QCOMPARE(names(list->lstRecords), QStringList{"Rossi Anna"});
+        f.env.writeFile("Clienti.pro", verdi.bytes() + (kept ? rossi.bytes() : QByteArray()));
+        doubleClickListRow(list->lstRecords, 0);
+        QTRY_VERIFY(!list->isVisible());
+        if (kept) {
+            QCOMPARE(f.registry->txtCognome->text(), QStringLiteral("Rossi"));
+            QCOMPARE(f.registry->lblPosizione->text(), QStringLiteral("2"));
+            QVERIFY(f.env.messages().isEmpty());
+        } else {
+            QCOMPARE(registryShows(*f.registry), before);
+            QCOMPARE(f.env.messages().size(), 1);
+            QCOMPARE(f.env.messages().last().text, ArchiveFailureMessage);
+        }
     }
 
     // Made but not shown, as at start: the archive is opened and closed (made when missing) and

@@ -521,7 +521,7 @@ private slots:
             QVERIFY(QFile::remove(f.env.path(File)));
             QVERIFY(QDir(f.env.folder()).mkdir(File));
         } else {
-            QVERIFY(QFile::resize(f.env.path(File), TSchedaServizio::Size));   // only the first card is left
+            QVERIFY(QFile::resize(f.env.path(File), TSchedaServizio::Size / 2));   // a fragment of a card is left
         }
         doubleClickListRow(search->lstRecords, 1);
         QVERIFY(!search->isVisible());
@@ -530,6 +530,63 @@ private slots:
         QCOMPARE(f.env.messages().size(), 1);
         QCOMPARE(f.env.messages().last().kind, Kind::Notice);
         QCOMPARE(f.env.messages().last().text, ArchiveFailure);
+    }
+
+    // The archive is stored anew between the search and the double click (another workstation,
+    // a backup put back) while the list shows the card "Colazione" of position 1: the card
+    // whose line was chosen loads from where it stands now, the first of several giving that
+    // line; when no card gives it nothing is written and the notice says so.
+    void archiveRewrittenBeforeThePick_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QStringList>("rewritten");   // the descriptions stored after the search
+        QTest::addColumn<int>("found");               // the position loaded; 0 for none
+        const QStringList moved{"Lavanderia", "Colazione"};
+        QTest::newRow("ric_05, another card in its place") << "ric_05" << moved << 2;
+        QTest::newRow("servizi, another card in its place") << "servizi" << moved << 2;
+        QTest::newRow("servizi, twice further on")
+            << "servizi" << QStringList{"Lavanderia", "Sauna", "Colazione", "Colazione"} << 3;
+        QTest::newRow("ric_05, gone") << "ric_05" << QStringList{"Lavanderia"} << 0;
+        QTest::newRow("servizi, gone") << "servizi" << QStringList{"Lavanderia", "Sauna"} << 0;
+    }
+    void archiveRewrittenBeforeThePick()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QStringList, rewritten);
+        QFETCH(int, found);
+        PickerFixture f;
+        f.store({fullCard(QStringLiteral("Colazione"), "listed")});
+        f.fillReceiptLines();
+        const QStringList priceListBefore = priceListShows(f.window.get());
+        auto search = f.openSearch(tag);
+        QVERIFY(search);
+        search->btnCerca->click();
+        QCOMPARE(descriptions(search->lstRecords), QStringList{"Colazione"});
+
+        QList<Record> cards;
+        QByteArray bytes;
+        for (const QString& description : rewritten) {
+            // Every card its own fields; the line shows the description and the price.
+            cards << fullCard(description, QString::number(cards.size() + 1));
+            if (description == QLatin1String("Lavanderia")) cards.last().set(QStringLiteral("Prezzo"), QStringLiteral("15"));
+            bytes += cards.last().bytes();
+        }
+        f.env.writeFile(File, bytes);
+        QStringList receiptExpected = f.receiptShows();
+        if (tag == QLatin1String("ric_05") && found) receiptExpected[4] = QStringLiteral("Colazione|5");
+
+        doubleClickListRow(search->lstRecords, 0);
+        QVERIFY(!search->isVisible());
+        QCOMPARE(f.receiptShows(), receiptExpected);
+        QCOMPARE(priceListShows(f.window.get()), tag == QLatin1String("servizi") && found
+                                                     ? cardShows(cards[found - 1], found)
+                                                     : priceListBefore);
+        QCOMPARE(f.env.messages().size(), found ? 0 : 1);
+        if (!found) {
+            QCOMPARE(f.env.messages().last().kind, Kind::Notice);
+            QCOMPARE(f.env.messages().last().text, ArchiveFailure);
+        }
+        QCOMPARE(f.archiveBytes(), bytes);
     }
 
     void pickingLeavesTheArchiveAlone()
@@ -743,6 +800,22 @@ private slots:
         QCOMPARE(after.left(TSchedaServizio::Size), cards[0].bytes());
         QCOMPARE(PriceListFixture::field(after, 2, "Ordine"), QStringLiteral("telefono"));
         QCOMPARE(PriceListFixture::field(after, 2, "Descrizione"), cards[1].get("Descrizione"));
+    }
+
+    // The archive stored anew after the listing: the chosen card loads from where it stands now.
+    void movedCardIsFoundWhereItStands()
+    {
+        PriceListFixture f;
+        f.store({stocked("Sapone", "1", "2")});
+        auto list = open(f);
+        QVERIFY(list);
+        QCOMPARE(descriptions(list->lstRecords), QStringList{"Sapone"});
+        const QList<Record> rewritten{stocked("Carta", "9", "2"), stocked("Sapone", "1", "2")};
+        f.env.writeFile(File, rewritten[0].bytes() + rewritten[1].bytes());
+        doubleClickListRow(list->lstRecords, 0);
+        QVERIFY(!list->isVisible());
+        QCOMPARE(priceListShows(f.window.get()), cardShows(rewritten[1], 2));
+        QVERIFY(f.env.messages().isEmpty());
     }
 
     void noLineSelectedChangesNothing()

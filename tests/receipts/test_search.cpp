@@ -452,8 +452,8 @@ private slots:
         Dialogs::ScopedHandler handler([&](QDialog* dialog) {
             auto* search = qobject_cast<TfrmTrovaRicevute*>(dialog);
             search->btnCerca->click();
-            QFile::resize(f.env.path("2026.ric"), TSchedaRicevuta::Size + 100);   // receipt 3 is gone
-            doubleClick(search->lstRecords, 1);
+            QFile::resize(f.env.path("2026.ric"), TSchedaRicevuta::Size + 100);   // receipts 2 and 3 are gone
+            doubleClick(search->lstRecords, 2);   // receipt 8, given by no receipt left
             QTRY_VERIFY(!search->isVisible());
         });
         f.editor->cmdTrova->click();
@@ -462,6 +462,50 @@ private slots:
         QCOMPARE(f.env.messages().size(), 1);
         QCOMPARE(f.env.messages().last().kind, Messages::Kind::Notice);
         QCOMPARE(f.env.messages().last().text, ArchiveFailureMessage);
+    }
+
+    // The archive is stored anew between the listing and the double click (another workstation,
+    // a backup put back) while the list shows receipt 7 of position 1: it loads from where it
+    // stands now; when no receipt gives its line nothing is loaded and the notice says so.
+    void archiveRewrittenBeforeThePick_data()
+    {
+        QTest::addColumn<bool>("search");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("search, moved") << true << true;
+        QTest::newRow("unpaid list, moved") << false << true;
+        QTest::newRow("search, gone") << true << false;
+        QTest::newRow("unpaid list, gone") << false << false;
+    }
+    void archiveRewrittenBeforeThePick()
+    {
+        QFETCH(bool, search);
+        QFETCH(bool, kept);
+        EditorFixture f;
+        QVERIFY(f.show());
+        const QByteArray seven = guest("7", "01/03/2026", "Rossi Mario", {}, "settima", FlagOff);
+        const QByteArray eight = guest("8", "02/03/2026", "Bianchi Anna", {}, "ottava", FlagOff);
+        writeArchive(f.env, {seven});
+        f.editor->txtCliente->setText("sullo schermo");
+        const QStringList before = editorShows(*f.editor);
+        Dialogs::ScopedHandler handler([&](QDialog* dialog) {
+            auto* list = qobject_cast<ListDialog*>(dialog);
+            QVERIFY(list);
+            if (search) qobject_cast<TfrmTrovaRicevute*>(dialog)->btnCerca->click();
+            QCOMPARE(numbers(list->lstRecords), QStringList{"7"});
+            writeArchive(f.env, kept ? QList<QByteArray>{eight, seven} : QList<QByteArray>{eight});
+            doubleClick(list->lstRecords, 0);
+            QTRY_VERIFY(!list->isVisible());
+        });
+        (search ? f.editor->cmdTrova : f.editor->cmdSospese)->click();
+        if (kept) {
+            QCOMPARE(editorShows(*f.editor), (QStringList{"7", "Rossi Mario", "settima", "", "", "2"}));
+            QVERIFY(f.env.messages().isEmpty());
+        } else {
+            QCOMPARE(editorShows(*f.editor), before);
+            QCOMPARE(f.env.messages().size(), 1);
+            QCOMPARE(f.env.messages().last().kind, Messages::Kind::Notice);
+            QCOMPARE(f.env.messages().last().text, ArchiveFailureMessage);
+        }
     }
 
     void aSearchForAnotherCallerLoadsNothing()
