@@ -67,17 +67,20 @@ public:
         out.append(digits, std::snprintf(digits, sizeof digits, "%d", value));
     }
 
-    // The one way a cell is opened: its alignment, its weight and, for a header, its width.
+    // The one way a cell is opened: its alignment, its weight, for a header its width, and the text
+    // number format in the two forms spreadsheet programs read (Excel the style's, Calc sdnum). The
+    // table's x:str is not enough: without them Calc drops leading zeros, reads amounts as numbers
+    // and runs a value starting with "=" as a formula.
     void openCell(FoglioCella::Align align, bool bold, int width = -1)
     {
         raw(align == FoglioCella::Align::Right ? "<td style=\"text-align: right;" : "<td style=\"text-align: left;");
         if (bold) raw(" font-weight: bold;");
-        raw("\"");
+        raw(" mso-number-format:'\\@';\"");
         if (width >= 0) {
             raw(" width=");
             number(width);
         }
-        raw(">");
+        raw(" sdnum=\"1040;0;@\">");
     }
 
     void pass()

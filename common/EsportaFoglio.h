@@ -1,6 +1,7 @@
 #pragma once
 // The spreadsheet export: one HTML table in the program folder that spreadsheet programs open as
-// a worksheet. Windows-1252, one line, no byte-order mark; every cell is text. Values and labels
+// a worksheet. Windows-1252, one line, no byte-order mark; every cell carries the text number format
+// of both spreadsheet programs, so values are read as typed and never run as formulas. Values and labels
 // are escaped (&, <, >) and a character the code page cannot hold is written as &#N;, so what a
 // user typed can neither break the table nor turn into "?".
 #include <QList>

@@ -64,7 +64,7 @@ QByteArray oneCell(const QString& value)
 // What stands between the data cell's opening and its end.
 QByteArray cellContent(const QByteArray& document)
 {
-    const QByteArray open("<td style=\"text-align: left;\">");
+    const QByteArray open("<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">");
     const qsizetype from = document.lastIndexOf(open) + open.size();
     return document.mid(from, document.lastIndexOf("</td>") - from);
 }
@@ -142,8 +142,8 @@ private slots:
         f.rows = 0;
         const QByteArray document = written(f);
         QVERIFY(document.contains("<x:Name>Prezzi &lt;2026&gt; &amp; Co. &#10003;</x:Name>"));
-        QVERIFY(document.contains("<tr><td style=\"text-align: left; font-weight: bold;\" width=250>Citt\xE0 &amp; "
-                                  "&lt;prov.&gt;</td></tr></table>"));
+        QVERIFY(document.contains("<tr><td style=\"text-align: left; font-weight: bold; mso-number-format:'\\@';\" "
+                                  "width=250 sdnum=\"1040;0;@\">Citt\xE0 &amp; &lt;prov.&gt;</td></tr></table>"));
     }
 
     void noAtTheConfirmationWritesNothing()

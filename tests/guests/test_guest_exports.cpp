@@ -10,6 +10,7 @@
 #include "platform/PictureButton.h"
 #include "shell/frmGuida.h"
 #include "support/ExportGridChecks.h"
+#include "support/SheetBytes.h"
 #include "support/Grab.h"
 #include "support/OpenedUrls.h"
 #include "support/TestRegistry.h"
@@ -42,7 +43,6 @@ const QStringList Fields = {"Cognome", "Nome", "Tipo", "CodFisc", "DataNasc", "C
 
 QByteArray table(const QList<QList<QByteArray>>& rows)
 {
-    QByteArray t = "<table x:str><tr>";
     const QList<QPair<QByteArray, int>> header = {
         {"Cognome", 250}, {"Nome", 250}, {"Tipo di alloggiato", 250}, {"Codice fiscale", 200},
         {"Data nascita", 150}, {"Comune nascita", 250}, {"Stato nascita", 250}, {"Cittadinanza", 250},
@@ -50,20 +50,7 @@ QByteArray table(const QList<QList<QByteArray>>& rows)
         {"Partita IVA", 200}, {"Tel. casa", 200}, {"Tel. ufficio", 200}, {"Cellulare", 200}, {"Fax", 200},
         {"E-mail", 250}, {"Tariffa applicata", 250}, {"Tipologia camera", 250}, {"Formula", 250},
         {"Supplementi", 280}, {"Servizi richiesti", 300}, {"Note", 300}, {"Questioni in sospeso", 300}};
-    for (const auto& [label, width] : header)
-        t += "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(width) + ">" + label + "</td>";
-    t += "</tr>";
-    for (const auto& row : rows) {
-        t += "<tr>";
-        for (const QByteArray& cell : row) t += "<td style=\"text-align: left;\">" + cell + "</td>";
-        t += "</tr>";
-    }
-    return t + "</table></body></html>";
-}
-
-QByteArray tableOf(const QByteArray& document)
-{
-    return document.mid(document.indexOf("<table x:str>"));
+    return sheetTable(header, rows);
 }
 
 // Card n: every exported field named after itself, blanks around; and the fields never exported.
@@ -324,18 +311,15 @@ namespace {
 
 QByteArray accountTable(const QList<QList<QByteArray>>& lines, const QByteArray& total)
 {
-    QByteArray t = "<table x:str><tr>"
-                   "<td style=\"text-align: left; font-weight: bold;\" width=150>Data</td>"
-                   "<td style=\"text-align: left; font-weight: bold;\" width=500>Descrizione servizio o consumazione</td>"
-                   "<td style=\"text-align: left; font-weight: bold;\" width=200>Importo</td></tr>";
+    QList<QByteArray> rows;
     for (int k = 0; k < 30; ++k) {
         const QList<QByteArray> line = lines.value(k, QList<QByteArray>(3));
-        t += "<tr><td style=\"text-align: left;\">" + line[0] + "</td><td style=\"text-align: left;\">" + line[1]
-             + "</td><td style=\"text-align: right;\">" + line[2] + "</td></tr>";
+        rows << "<tr>" + sheetCell("text-align: left;", line[0]) + sheetCell("text-align: left;", line[1])
+                    + sheetCell("text-align: right;", line[2]) + "</tr>";
     }
-    t += "<tr><td style=\"text-align: left;\"> </td><td style=\"text-align: right; font-weight: bold;\">TOTALE:</td>"
-         "<td style=\"text-align: right; font-weight: bold;\">" + total + "</td></tr>";
-    return t + "</table></body></html>";
+    const QByteArray bold = "text-align: right; font-weight: bold;";
+    rows << "<tr>" + sheetCell("text-align: left;", " ") + sheetCell(bold, "TOTALE:") + sheetCell(bold, total) + "</tr>";
+    return sheetTable({{"Data", 150}, {"Descrizione servizio o consumazione", 500}, {"Importo", 200}}, rows);
 }
 
 void openAccountExport(GuestFixture& f, const std::function<void(TfrmExpConto*)>& act)

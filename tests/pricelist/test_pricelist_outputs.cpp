@@ -17,6 +17,7 @@
 #include "support/WithDialog.h"
 #include "support/Grab.h"
 #include "support/ExportGridChecks.h"
+#include "support/SheetBytes.h"
 #include "support/OpenedUrls.h"
 
 #include <QDir>
@@ -65,26 +66,12 @@ QString printed(const CapturedOutput& output, const QString& row)
 // The document's table as the price-list export writes it.
 QByteArray table(const QList<QList<QByteArray>>& rows)
 {
-    QByteArray t = "<table x:str><tr>";
     const QList<QPair<QByteArray, int>> header = {
         {"Descrizione prodotto o servizio", 300}, {"Importo", 200}, {"Tipologia", 250},
         {"Tempi e orari di erogazione:", 300}, {"Supplementi", 300}, {"Personale addetto", 300}, {"Note", 300},
         {"Marca e modello", 250}, {"Collocazione in magazzino", 250}, {"Giacenza", 200}, {"Costo", 200},
         {"Valore (costo x giacenza)", 220}, {"Fornitore", 250}, {"Modalit\xE0 ordine merce", 300}};
-    for (const auto& [label, width] : header)
-        t += "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(width) + ">" + label + "</td>";
-    t += "</tr>";
-    for (const auto& row : rows) {
-        t += "<tr>";
-        for (const QByteArray& cell : row) t += "<td style=\"text-align: left;\">" + cell + "</td>";
-        t += "</tr>";
-    }
-    return t + "</table></body></html>";
-}
-
-QByteArray tableOf(const QByteArray& document)
-{
-    return document.mid(document.indexOf("<table x:str>"));
+    return sheetTable(header, rows);
 }
 
 // Card n with every field, blanks around the values; its warning level and attachment never exported.

@@ -13,6 +13,7 @@
 #include "support/TypeText.h"
 #include "support/WithDialog.h"
 #include "support/ExportGridChecks.h"
+#include "support/SheetBytes.h"
 #include "support/OpenedUrls.h"
 
 #include <QDir>
@@ -30,45 +31,18 @@ namespace {
 
 const QString Sheet = QStringLiteral("Archivio_Ricevute.xls");
 
-// The file's header row, as the receipt export's columns give it.
-const QByteArray HeaderRow =
-    "<tr><td style=\"text-align: left; font-weight: bold;\" width=180>Ricevuta n.</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=180>Data emissione</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=200>Camera n.</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=180>Data arrivo</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=180>Data partenza</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=250>Cognome e nome Cliente</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=250>Via e numero civico</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=250>Citt\xE0 di residenza</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=120>Prov.</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=200>Partita IVA</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=200>Codice fiscale</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=350>Note</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=180>Tot. corrispettivi</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=180>Acconti</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=180>Tassa soggiorno</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=150>Giorni permanenza</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=180>Tot. tassa soggiorno</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=180>Totale saldato</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=80>Saldata</td></tr>";
-
-// A data row of the file from the bytes of its cells.
-QByteArray dataRow(const QList<QByteArray>& cells)
-{
-    QByteArray row("<tr>");
-    for (const QByteArray& cell : cells) row += "<td style=\"text-align: left;\">" + cell + "</td>";
-    return row + "</tr>";
-}
+// The file's header columns, as the receipt export's columns give them.
+const QList<QPair<QByteArray, int>> Header = {
+    {"Ricevuta n.", 180}, {"Data emissione", 180}, {"Camera n.", 200}, {"Data arrivo", 180},
+    {"Data partenza", 180}, {"Cognome e nome Cliente", 250}, {"Via e numero civico", 250},
+    {"Citt\xE0 di residenza", 250}, {"Prov.", 120}, {"Partita IVA", 200}, {"Codice fiscale", 200},
+    {"Note", 350}, {"Tot. corrispettivi", 180}, {"Acconti", 180}, {"Tassa soggiorno", 180},
+    {"Giorni permanenza", 150}, {"Tot. tassa soggiorno", 180}, {"Totale saldato", 180}, {"Saldata", 80}};
 
 // Everything from the table on: the rows written, then the end of the document.
 QByteArray table(const QList<QByteArray>& rows)
 {
-    return "<table x:str>" + HeaderRow + rows.join() + "</table></body></html>";
-}
-
-QByteArray tableOf(const QByteArray& document)
-{
-    return document.mid(document.indexOf("<table x:str>"));
+    return sheetTable(Header, rows);
 }
 
 // Every field of the record given, with blanks around the values that show.
@@ -159,7 +133,7 @@ private slots:
         });
         const QByteArray document = f.env.readFile(Sheet);
         QVERIFY(document.contains("<x:Name>Archivio Ricevute</x:Name>"));
-        QCOMPARE(tableOf(document), table({dataRow(fullReceiptCells(1)), dataRow(fullReceiptCells(2))}));
+        QCOMPARE(tableOf(document), table({sheetRow(fullReceiptCells(1)), sheetRow(fullReceiptCells(2))}));
         QCOMPARE(f.env.messages().entries[0].text,
                  QStringLiteral("L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del "
                                 "numero di schede presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?"));
@@ -184,7 +158,7 @@ private slots:
             for (int r = 0; r < 10; ++r) QCOMPARE(gridRow(w, r), QStringList(20, QString()));
             w->cmdEsportaClick();
         });
-        QCOMPARE(tableOf(f.env.readFile(Sheet)), table(QList<QByteArray>(10, dataRow(QList<QByteArray>(19)))));
+        QCOMPARE(tableOf(f.env.readFile(Sheet)), table(QList<QByteArray>(10, sheetRow(QList<QByteArray>(19)))));
         // The scan created the archive it found missing, empty.
         QVERIFY(QFileInfo::exists(f.env.path("2026.ric")));
         QCOMPARE(f.env.readFile("2026.ric").size(), 0);
@@ -219,7 +193,7 @@ private slots:
         QList<QByteArray> cells = fullReceiptCells(1);
         cells[13] = "25,00";
         cells[11] = "&#321;ukasz &amp; co";
-        QCOMPARE(tableOf(f.env.readFile(Sheet)), table({dataRow(cells)}));
+        QCOMPARE(tableOf(f.env.readFile(Sheet)), table({sheetRow(cells)}));
         QCOMPARE(f.archiveBytes(), archive);
         openExport(f, [&](TfrmExpRicevute* w) {
             QCOMPARE(w->model()->text(0, 14), QStringLiteral("10,00"));
@@ -270,7 +244,7 @@ private slots:
             QCOMPARE(w->cmdEsportaClick(), openIt ? EsitoFoglio::Aperto : EsitoFoglio::Scritto);
             QVERIFY(w->isVisible());
         });
-        QCOMPARE(tableOf(f.env.readFile(Sheet)), table({dataRow(fullReceiptCells(1))}));
+        QCOMPARE(tableOf(f.env.readFile(Sheet)), table({sheetRow(fullReceiptCells(1))}));
         QCOMPARE(opened->urls, openIt ? QList<QUrl>{QUrl::fromLocalFile(f.env.path(Sheet))} : QList<QUrl>{});
     }
 
