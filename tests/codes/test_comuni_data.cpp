@@ -141,11 +141,11 @@ const QMap<QString, int> SourceGaps = {
     // time (those the two sources place in different provinces are left out; the register of names
     // has periods the table does not count).
     {"AL", 233}, {"AN", 52}, {"AO", 86}, {"AR", 42}, {"AT", 122}, {"AV", 126}, {"BG", 336}, {"BL", 70},
-    {"BO", 62}, {"BS", 314}, {"BZ", 230}, {"CO", 411}, {"CT", 61}, {"EN", 20}, {"FE", 26}, {"FI", 60},
-    {"FR", 91}, {"FU", 24}, {"GE", 110}, {"GO", 137}, {"LC", 90}, {"LE", 98}, {"LT", 33}, {"LU", 35},
+    {"BO", 62}, {"BS", 314}, {"BZ", 230}, {"CO", 410}, {"CT", 61}, {"EN", 20}, {"FE", 26}, {"FI", 60},
+    {"FR", 91}, {"FU", 24}, {"GE", 110}, {"GO", 137}, {"LC", 90}, {"LT", 33}, {"LU", 35},
     {"MI", 470}, {"MN", 71}, {"NA", 106}, {"NO", 271}, {"PG", 82}, {"PI", 40}, {"PL", 44}, {"PN", 51},
     {"PR", 57}, {"PS", 91}, {"PT", 24}, {"PV", 282}, {"RE", 46}, {"RI", 76}, {"RM", 125}, {"RN", 27},
-    {"SV", 87}, {"TE", 49}, {"TN", 413}, {"TO", 368}, {"TR", 39}, {"TS", 43}, {"VA", 207}, {"VC", 191},
+    {"SV", 87}, {"TN", 413}, {"TO", 368}, {"TR", 39}, {"TS", 43}, {"VA", 207}, {"VC", 191},
     {"VE", 53}, {"VR", 117}, {"VT", 64},
 };
 
@@ -258,6 +258,23 @@ private slots:
         int rows = 0;
         for (const QStringList& list : lists) rows += list.size();
         QCOMPARE(int(times.size()), rows - shared);
+    }
+
+    // A list holds each municipality once: a user picking between two rows alike would write one
+    // of two codes with nothing to tell them apart. The one name twice is two former
+    // municipalities of Milan's province, both suppressed (cadastral codes F344 and F345).
+    void eachNameOnceInAList()
+    {
+        const QMap<QString, QStringList> expected = {{"MI MONCUCCO", {"403015622", "403015623"}}};
+        QMap<QString, QStringList> codes;
+        const auto& lists = MunicipalityLists();
+        for (auto it = lists.begin(); it != lists.end(); ++it)
+            for (const QString& row : it.value())
+                codes[it.key() + u' ' + row.mid(14, 38).trimmed()] << row.left(9);
+        QMap<QString, QStringList> twice;
+        for (auto it = codes.begin(); it != codes.end(); ++it)
+            if (it.value().size() > 1) twice.insert(it.key(), it.value());
+        QCOMPARE(twice, expected);
     }
 
     // OT, OG and CI in name order with apostrophes ignored; the other lists by code.

@@ -183,11 +183,22 @@ def main(italia_dir, cf_dir, belfiore_dir):
             continue
         lst, name, _ = entry
         by_list.setdefault(lst, []).append(name)
+    # A suppressed record under the name of a municipality that stands in the same list is that
+    # municipality's own earlier record (PONTE LAMBRO in CO, CALIMERA in LE, CROGNALETO in TE):
+    # two rows alike would leave the user a choice between two codes with nothing to tell them
+    # apart, so it is left out. Its number stays unused, so that no other row's code moves.
+    # Two suppressed records of one name are two former municipalities and both stay: MONCUCCO in
+    # MI, cadastral codes F344 and F345, which the list of codice-fiscale-js also names MONCUCCO
+    # VECCHIO and MONCUCCO DI MONZA.
     for lst, names in by_list.items():
         if lst not in lists or lst not in prefix:
             left_out.extend((lst, n) for n in names)
             continue
+        standing = {name for name, _ in lists[lst].values()}
         for i, name in enumerate(sorted(names, key=sort_key)):
+            if upper_name(name) in standing:
+                left_out.append((lst, name + " (suppressed twin)"))
+                continue
             add(lst, prefix[lst] + str(501 + i), name, lst)
 
     for mirror, refs in mirrors.items():
