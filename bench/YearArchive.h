@@ -1,7 +1,8 @@
 #pragma once
 // The benchmarks' archives in temporary folders: any record layout filled record by record, and
 // the year archive of receipts, every receipt with its number, date, guest, town, fiscal code,
-// stay, notes, 30 lines, totals with advance and tourist tax, and paid flag.
+// stay, notes, 30 lines, totals with advance and tourist tax, and paid flag (one receipt in
+// `unpaidEvery` not paid).
 #include "common/FieldCoding.h"
 #include "common/RecordLayout.h"
 #include "receipts/SchedaRicevuta.h"
@@ -33,14 +34,14 @@ struct RecordArchive {
 };
 
 struct YearArchive : RecordArchive {
-    explicit YearArchive(int receipts = 100000)
+    explicit YearArchive(int receipts = 100000, int unpaidEvery = 10)
         : RecordArchive(QStringLiteral("2026.ric"), TSchedaRicevuta::layout(), receipts,
-                        [receipts](Record& r, int i) { fill(r, i, receipts); })
+                        [receipts, unpaidEvery](Record& r, int i) { fill(r, i, receipts, unpaidEvery); })
     {
     }
 
 private:
-    static void fill(Record& r, int i, int receipts)
+    static void fill(Record& r, int i, int receipts, int unpaidEvery)
     {
         r.set(QStringLiteral("NumRic"), QString::number(i) + QStringLiteral("/2026"));
         r.set(QStringLiteral("Data"), QStringLiteral("%1/%2/2026").arg(1 + i % 28, 2, 10, QLatin1Char('0'))
@@ -61,7 +62,7 @@ private:
         r.set(QStringLiteral("Giorni"), QStringLiteral("4"));
         r.set(QStringLiteral("TotTassa"), QStringLiteral("8,00"));
         r.set(QStringLiteral("Totale"), QStringLiteral("2058,00"));
-        r.set(QStringLiteral("Saldata"), i % 7 ? FlagOn : FlagOff);
+        r.set(QStringLiteral("Saldata"), i % unpaidEvery ? FlagOn : FlagOff);
     }
 };
 

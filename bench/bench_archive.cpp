@@ -1,8 +1,9 @@
-// A year archive of 100,000 receipts, read raw from start to end and scanned decoding the
-// fields the summaries use. The scan should run at least half as fast as the raw read.
-#include "common/ArchiveFile.h"
+// A year archive of 100,000 receipts, read raw from start to end, then scanned by the yearly
+// summary (every receipt's line and the sums) and by the takings chart (the month sums), without
+// their windows. Each scan should run at least half as fast as the raw read.
 #include "common/FieldCoding.h"
 #include "receipts/SchedaRicevuta.h"
+#include "reporting/SummaryScan.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,6 +45,9 @@ void makeArchive(const QString& path)
         r.set("Desc01", QStringLiteral("Pernottamento camera doppia"));
         r.set("Prezzo01", QStringLiteral("%1,50").arg(n % 400));
         r.set("TotCorrispettivi", QStringLiteral("%1,50").arg(n % 400));
+        r.set("Acconti", QStringLiteral("0,00"));
+        r.set("TotTassa", QStringLiteral("2,00"));
+        r.set("Totale", QStringLiteral("%1,50").arg(n % 400 + 2));
         r.set("Saldata", encodeFlagText(n % 3 != 0));
         block += r.bytes();
         if (block.size() >= Chunk || n == Receipts) {
@@ -82,38 +86,18 @@ void RawRead(benchmark::State& state)
     state.counters["peak_MB"] = peakMegabytes();
 }
 
-void DecodingScan(benchmark::State& state)
+// The scans of the summaries and of the takings chart themselves, without their windows.
+template <class Scan>
+void TimeScan(benchmark::State& state, Scan scan)
 {
-    const RecordLayout& layout = TSchedaRicevuta::layout();
-    struct Field { int offset; int capacity; };
-    const Field numRic{layout.offset("NumRic"), layout.capacity("NumRic")};
-    const Field data{layout.offset("Data"), layout.capacity("Data")};
-    const Field cliente{layout.offset("Cliente"), layout.capacity("Cliente")};
-    const Field totale{layout.offset("TotCorrispettivi"), layout.capacity("TotCorrispettivi")};
-    const Field saldata{layout.offset("Saldata"), layout.capacity("Saldata")};
-
     qint64 total = 0;
     std::chrono::steady_clock::duration elapsed{};
     const double peakBefore = peakMegabytes();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        ArchiveFile archive(archivePath, layout.size());
-        qsizetype characters = 0;
-        int paid = 0;
-        archive.scan([&](int, const char* record) {
-            const QString n = decodeField(record + numRic.offset, numRic.capacity);
-            const QString d = decodeField(record + data.offset, data.capacity);
-            const QString c = decodeField(record + cliente.offset, cliente.capacity);
-            const QString t = decodeField(record + totale.offset, totale.capacity);
-            paid += decodeFlagText(decodeField(record + saldata.offset, saldata.capacity)).value_or(false);
-            characters += n.size() + d.size() + c.size() + t.size();
-            return true;
-        });
-        archive.close();
-        benchmark::DoNotOptimize(characters);
-        benchmark::DoNotOptimize(paid);
-        total += qint64(archive.count()) * layout.size();
+        if (!scan()) state.SkipWithError("the scan did not read the whole archive");
         elapsed += std::chrono::steady_clock::now() - start;
+        total += qint64(Receipts) * TSchedaRicevuta::Size;
     }
     const double rate = megabytesPerSecond(total, elapsed);
     state.SetBytesProcessed(total);
@@ -122,11 +106,27 @@ void DecodingScan(benchmark::State& state)
     state.counters["peak_MB"] = peakMegabytes();
     state.counters["peak_growth_MB"] = peakMegabytes() - peakBefore;
 }
+
+// The yearly summary's scan: every receipt's line and the four sums.
+void SummaryScanOfTheYear(benchmark::State& state)
+{
+    TimeScan(state, [] {
+        const SummaryScan scan = ScanSummary(archivePath, QStringLiteral("2026"), SummaryMonths::wholeYear());
+        return scan.stop == SummaryScan::Stop::None && scan.lines.size() == Receipts;
+    });
+}
+
+// The takings chart's scan: the month sums of the year.
+void MonthTakingsScan(benchmark::State& state)
+{
+    TimeScan(state, [] { return ScanMonthTakings(archivePath, QStringLiteral("2026")).has_value(); });
+}
 } // namespace
 
 // Raw first: the scan's ratio is taken against it.
 BENCHMARK(RawRead)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(DecodingScan)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(SummaryScanOfTheYear)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(MonthTakingsScan)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char** argv)
 {

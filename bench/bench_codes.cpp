@@ -1,5 +1,7 @@
-// Code tables: creating the three tables filled at start-up, loading the municipality data, and
-// Cerca on MI once the data is loaded.
+// Code tables: creating the three tables filled at start-up, cold as at start (each table read
+// from the program's resources) and warm as the guest registry opens them later; loading the
+// municipality data; and Cerca on MI once the data is loaded.
+#include "codes/CodeTable.h"
 #include "codes/Comuni.h"
 #include "codes/frmCodici_Comuni.h"
 #include "codes/frmCodici_Documenti.h"
@@ -14,7 +16,13 @@
 
 static void BM_CreateThreeTables(benchmark::State& state)
 {
+    const bool cold = state.range(0);
     for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            ForgetCodeTableRows();
+            state.ResumeTiming();
+        }
         auto* tipo = new TfrmCodici_Tipo;
         auto* documenti = new TfrmCodici_Documenti;
         auto* stati = new TfrmCodici_Stati;
@@ -27,7 +35,7 @@ static void BM_CreateThreeTables(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_CreateThreeTables)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_CreateThreeTables)->ArgName("cold")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 static void BM_LoadMunicipalities(benchmark::State& state)
 {

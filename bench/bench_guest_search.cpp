@@ -1,12 +1,14 @@
 // The guest search and the follow-up list on Clienti.pro of 100,000 cards (584 MB, in a temporary
-// folder): the raw read of the file; the search with one criterion, the list filled; find-next
-// over 100,000 lines; the follow-up list opened with one card in ten flagged; a pick into the
-// registry and into the receipt, and the account total, at 1,000 and at 100,000 cards; start-up
-// with this archive and with none.
-// Goals: the search within 3 x the raw read and under 0.8 s; find-next under 50 ms; the follow-up
-// list within 2 x the raw read; a pick and the total the same at both sizes (the total under
+// folder), as the user meets them in the guest registry: the raw read of the file; "Cerca" with
+// one criterion to the list painted (every card, one in ten, one in twenty, one card); "Trova"
+// over 100,000 lines; the follow-up list from the registry's command to the list painted (one card
+// in ten flagged, and every one); a pick into the registry and into the receipt, and the account
+// total, at 1,000 and at 100,000 cards; start-up with this archive and with none.
+// Goals: every card listed within 2 x the raw read's CPU time, one in ten within 1.5 x, the search
+// under 0.8 s; find-next under 50 ms; a pick and the total the same at both sizes (the total under
 // 1 ms); start-up the same with the archive as without.
-#include "YearArchive.h"
+#include "ListBench.h"
+#include "platform/PictureButton.h"
 #include "app/WindowList.h"
 #include "common/ArchiveFile.h"
 #include "common/CallerTags.h"
@@ -41,8 +43,8 @@ const char* const Surnames[] = {"Rossi",   "Russo",  "Ferrari", "Esposito", "Bia
 const char* const Names[] = {"Mario", "Anna", "Luca", "Giulia", "Paolo", "Sara", "Marco", "Elena", "Andrea", "Chiara"};
 
 // A guest card: every field of a stay filled, the account's 30 lines too (set on the first card
-// and kept); surname, name, mobile and fiscal code vary; one card in ten flagged.
-void fillCard(Record& r, int n, int cards)
+// and kept); surname, name, mobile and fiscal code vary; one card in `flaggedEvery` flagged.
+void fillCard(Record& r, int n, int cards, int flaggedEvery)
 {
     if (n == 1) {
         const QList<std::pair<const char*, const char*>> fixed = {
@@ -65,16 +67,16 @@ void fillCard(Record& r, int n, int cards)
     r.set(QStringLiteral("Nome"), QString::fromLatin1(Names[mix % 10]));
     r.set(QStringLiteral("Cellulare"), QStringLiteral("333%1").arg(mix, 7, 10, QLatin1Char('0')));
     r.set(QStringLiteral("CodFisc"), QStringLiteral("RSSMRA80A01H%1U").arg(mix % 1000, 3, 10, QLatin1Char('0')));
-    r.set(QStringLiteral("Segnala"), n % 10 ? QStringLiteral("No") : QStringLiteral("Sì"));
+    r.set(QStringLiteral("Segnala"), n % flaggedEvery ? QStringLiteral("No") : QStringLiteral("Sì"));
 }
 
-std::unique_ptr<RecordArchive> guestArchive(int cards)
+std::unique_ptr<RecordArchive> guestArchive(int cards, int flaggedEvery = 10)
 {
     return std::make_unique<RecordArchive>(QStringLiteral("Clienti.pro"), TSchedaCliente::layout(), cards,
-                                           [cards](Record& r, int n) { fillCard(r, n, cards); });
+                                           [=](Record& r, int n) { fillCard(r, n, cards, flaggedEvery); });
 }
 
-std::unique_ptr<RecordArchive> large, small;
+std::unique_ptr<RecordArchive> large, small, allFlagged;
 std::unique_ptr<TfrmClienti> registry;
 std::unique_ptr<TfrmRicevute> editor;
 
@@ -87,12 +89,7 @@ RecordArchive& archiveOf(int cards)
 
 void RawRead(benchmark::State& state)
 {
-    RecordArchive& a = archiveOf(100000);
-    for (auto _ : state) {
-        const qint64 total = ReadWhole(a.path);
-        if (total != qint64(100000) * TSchedaCliente::Size) state.SkipWithError("cannot read");
-        benchmark::DoNotOptimize(total);
-    }
+    TimeRawRead(state, archiveOf(100000).path, qint64(100000) * TSchedaCliente::Size);
 }
 BENCHMARK(RawRead)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
@@ -100,65 +97,36 @@ BENCHMARK(RawRead)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 void Search(benchmark::State& state, const char* field, const char* text, int expected)
 {
     archiveOf(100000);
-    int lines = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto search = std::make_unique<TfrmTrovaClienti>(registry.get());
-        search->findChild<QLineEdit*>(QString::fromLatin1(field))->setText(QString::fromUtf8(text));
-        state.ResumeTiming();
-        search->btnCercaClick();
-        lines = search->lstRecords->count();
-        state.PauseTiming();
-        search.reset();
-        state.ResumeTiming();
-    }
-    if (lines != expected) state.SkipWithError("unexpected number of lines");
-    state.counters["lines"] = lines;
+    TimeListWindow(state, SearchFlow(registry->cmdTrova, field, text));
+    if (state.counters["lines"] != expected) state.SkipWithError("unexpected number of lines");
 }
 BENCHMARK_CAPTURE(Search, every card by its notes, "txtNote", "abituale", 100000)
     ->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(Search, one name in ten, "txtNome", "mario", 10000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK_CAPTURE(Search, one surname in twenty, "txtCognome", "ROSSI", 5000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK_CAPTURE(Search, one card by surname, "txtCognome", "Rossi 42200", 1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Find-next over every line: the text is only in the last line, so every press reads them all.
 void FindNextAll(benchmark::State& state)
 {
     archiveOf(100000);
-    auto search = std::make_unique<TfrmTrovaClienti>(registry.get());
-    search->btnCercaClick();
-    ResultView* list = search->lstRecords;
-    const QString last = list->item(list->count() - 1)->text().left(30).trimmed();
-    search->txtTrova->setText(last);
-    for (auto _ : state) {
-        state.PauseTiming();
-        SelectRow(list, 0);
-        search->panContainer->finder().forget();
-        state.ResumeTiming();
-        search->btnTrovaClick();
-    }
-    if (SelectedRow(list) != list->count() - 1) state.SkipWithError("not found");
-    state.counters["lines"] = list->count();
+    TimeFindNextToLastLine(state, SearchFlow(registry->cmdTrova, "txtNote", "abituale"));
 }
 BENCHMARK(FindNextAll)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// The follow-up list made and shown, as cmdSegnalati does: one card in ten listed.
+// The registry's "Segnalati": the list is made and shown, and lists the flagged cards.
 void FollowUpOpen(benchmark::State& state)
 {
-    archiveOf(100000);
-    int lines = 0;
-    for (auto _ : state) {
-        auto list = std::make_unique<TfrmTrovaSegnalati>(registry.get());
-        list->show();
-        lines = list->lstRecords->count();
-        state.PauseTiming();
-        list.reset();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
+    const int every = int(state.range(0));
+    if (every == 1) {
+        if (!allFlagged) allFlagged = guestArchive(100000, 1);
+        setProgramFolder(allFlagged->dir.path());
+    } else {
+        archiveOf(100000);
     }
-    if (lines != 10000) state.SkipWithError("not one card in ten");
-    state.counters["lines"] = lines;
+    TimeListWindow(state, ShownListFlow(registry->cmdSegnalati));
+    if (state.counters["lines"] != 100000 / every) state.SkipWithError("not the flagged cards");
 }
-BENCHMARK(FollowUpOpen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(FollowUpOpen)->ArgName("flagged_every")->Arg(10)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // A double click's work: the last card read again by its position, its line checked, and the
 // card written into its window.
@@ -230,6 +198,7 @@ int main(int argc, char** argv)
     editor = std::make_unique<TfrmRicevute>();
     frmClienti = registry.get();
     frmRicevute = editor.get();
+    registry->show();
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
@@ -238,6 +207,7 @@ int main(int argc, char** argv)
     frmRicevute = nullptr;
     editor.reset();
     registry.reset();
+    allFlagged.reset();
     small.reset();
     large.reset();
     return 0;

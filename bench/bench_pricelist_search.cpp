@@ -1,10 +1,13 @@
-// The price-list search and the below-minimum list on Magazzino.pro of 100,000 cards: the raw read
-// of the file; the search with one criterion that one card in ten matches, the list filled; the
-// below-minimum listing with one card in ten listed; find-next over 100,000 lines; and a pick,
-// on 1,000 and on 100,000 cards, of the last card into a receipt line and into the price list.
-// Goals: the search and the listing each within 3 x the raw read and under 0.5 s; a pick costs
-// the same at both sizes; find-next under 50 ms.
-#include "YearArchive.h"
+// The price-list search and the below-minimum list on Magazzino.pro of 100,000 cards, as the user
+// meets them in the price-list window: the raw read of the file; "Cerca" with one criterion to the
+// list painted (every card, one in ten); the below-minimum list from the window's command to the
+// list painted (one card in ten below its minimum, and every one); "Trova" over 100,000 lines; and
+// a pick, on 1,000 and on 100,000 cards, of the last card into a receipt line and into the price
+// list.
+// Goals: every card listed within 2 x the raw read's CPU time, one in ten within 1.5 x, each under
+// 0.5 s; a pick costs the same at both sizes; find-next under 50 ms.
+#include "ListBench.h"
+#include "platform/PictureButton.h"
 #include "common/FindNext.h"
 #include "common/ResultList.h"
 #include "platform/Application.h"
@@ -23,9 +26,9 @@
 
 namespace {
 
-// Cards as a price list holds them: one in ten a drink (Tipologia "Bevande analcoliche"), another
-// one in ten at or below its warning level.
-void fillCard(Record& r, int n)
+// Cards as a price list holds them: one in ten a drink (Tipologia "Bevande analcoliche"), one in
+// `lowEvery` at or below its warning level.
+void fillCard(Record& r, int n, int lowEvery)
 {
     r.set(QStringLiteral("Descrizione"), QStringLiteral("Articolo di magazzino numero %1").arg(n));
     r.set(QStringLiteral("Prezzo"), QStringLiteral("%1,50").arg(n % 300));
@@ -34,90 +37,58 @@ void fillCard(Record& r, int n)
     r.set(QStringLiteral("Tempi"), QStringLiteral("Tutti i giorni dalle 9 alle 19, su prenotazione"));
     r.set(QStringLiteral("Note"), QStringLiteral("Riordinare con anticipo nei mesi estivi"));
     r.set(QStringLiteral("Collocazione"), QStringLiteral("Scaffale %1").arg(n % 40));
-    r.set(QStringLiteral("Giacenza"), QString::number(n % 10 == 5 ? 3 : 40 + n % 50));
+    r.set(QStringLiteral("Giacenza"), QString::number(n % lowEvery == 5 % lowEvery ? 3 : 40 + n % 50));
     r.set(QStringLiteral("Sottoscorta"), QStringLiteral("5"));
     r.set(QStringLiteral("Costo"), QStringLiteral("3,00"));
     r.set(QStringLiteral("Fornitore"), QStringLiteral("Forniture Alberghiere srl"));
 }
 
-std::map<int, std::unique_ptr<RecordArchive>> archives;
+std::map<std::pair<int, int>, std::unique_ptr<RecordArchive>> archives;
 
-// The archive of `cards` cards, made once, and the program folder set to its folder.
-RecordArchive& use(int cards)
+// The archive of `cards` cards with one in `lowEvery` below its minimum, made once, and the
+// program folder set to its folder.
+RecordArchive& use(int cards, int lowEvery = 10)
 {
-    auto& made = archives[cards];
+    auto& made = archives[{cards, lowEvery}];
     if (!made)
         made = std::make_unique<RecordArchive>(QStringLiteral("Magazzino.pro"), TSchedaServizio::layout(), cards,
-                                               fillCard);
+                                               [lowEvery](Record& r, int n) { fillCard(r, n, lowEvery); });
     setProgramFolder(made->dir.path());
     return *made;
 }
 
+std::unique_ptr<TfrmServizi> priceList;
+
 void RawRead(benchmark::State& state)
 {
-    const RecordArchive& a = use(100000);
-    for (auto _ : state) {
-        const qint64 total = ReadWhole(a.path);
-        if (total < 0) state.SkipWithError("cannot read");
-        benchmark::DoNotOptimize(total);
-    }
+    TimeRawRead(state, use(100000).path, qint64(100000) * TSchedaServizio::Size);
 }
-BENCHMARK(RawRead)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(RawRead)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // "Cerca" with one criterion as typed: scan, lines, sorted list, count line.
 void Search(benchmark::State& state, const char* field, const char* text)
 {
     use(100000);
-    qint64 lines = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto search = std::make_unique<TfrmTrovaServizi>();
-        search->findChild<QLineEdit*>(QString::fromLatin1(field))->setText(QString::fromUtf8(text));
-        state.ResumeTiming();
-        search->btnCercaClick();
-        lines = search->lstRecords->count();
-        state.PauseTiming();
-        search.reset();
-        state.ResumeTiming();
-    }
-    state.counters["lines"] = double(lines);
+    TimeListWindow(state, SearchFlow(priceList->cmdTrova, field, text));
 }
-BENCHMARK_CAPTURE(Search, one_in_ten_by_type, "txtTipologia", "bevande")
-    ->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK_CAPTURE(Search, every_card_by_supplier, "txtFornitore", "alberghiere")
+    ->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(Search, one_in_ten_by_type, "txtTipologia", "bevande")->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// The listing each showing of the below-minimum list runs.
+// The window's "Sottoscorta": the list is made and shown, and lists the cards below their minimum.
 void BelowMinimum(benchmark::State& state)
 {
-    use(100000);
-    qint64 lines = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto list = std::make_unique<TfrmSottoscorta>();
-        state.ResumeTiming();
-        list->FormShow();
-        lines = list->lstRecords->count();
-        state.PauseTiming();
-        list.reset();
-        state.ResumeTiming();
-    }
-    state.counters["lines"] = double(lines);
+    use(100000, int(state.range(0)));
+    TimeListWindow(state, ShownListFlow(priceList->cmdSottoscorta));
 }
-BENCHMARK(BelowMinimum)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(BelowMinimum)->ArgName("low_every")->Arg(10)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// Find-next over every card's line: a text that no line holds, so each of the 100,000 is tested.
 void FindNextOverEveryLine(benchmark::State& state)
 {
     use(100000);
-    auto search = std::make_unique<TfrmTrovaServizi>();
-    search->btnCercaClick();
-    FindNext find;
-    for (auto _ : state) {
-        find.run(search->lstRecords, QStringLiteral("zzz-non-presente"));
-        benchmark::DoNotOptimize(find.rememberedText());
-    }
-    state.counters["lines"] = double(search->lstRecords->count());
+    TimeFindNextToLastLine(state, SearchFlow(priceList->cmdTrova, "txtFornitore", "alberghiere"));
 }
-BENCHMARK(FindNextOverEveryLine)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FindNextOverEveryLine)->Unit(benchmark::kMillisecond);
 
 // A double click on the line of the archive's last card, for a caller tag.
 void Pick(benchmark::State& state, const char* tag)
@@ -151,8 +122,9 @@ int main(int argc, char** argv)
     use(100000);
     auto editor = std::make_unique<TfrmRicevute>();
     frmRicevute = editor.get();
-    auto priceList = std::make_unique<TfrmServizi>();
+    priceList = std::make_unique<TfrmServizi>();
     frmServizi = priceList.get();
+    priceList->show();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     frmServizi = nullptr;

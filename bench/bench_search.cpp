@@ -1,84 +1,67 @@
-// The receipt search on a year archive of 100,000 receipts: the raw read of the file, the search
-// with one criterion including the filling of the list (every receipt, one in ten, a few by
-// name), and find-next over the 100,000 lines.
-// Goals: every receipt listed within 2 x the raw read of the same file, one in ten within 1.5 x,
-// the search under 0.5 s; find-next under 50 ms.
-#include "YearArchive.h"
-#include "common/FindNext.h"
-#include "common/RecordLayout.h"
-#include "common/ResultList.h"
+// The receipt search and the unpaid list on a year archive of 100,000 receipts, as the user meets
+// them in the receipt editor: the raw read of the file; "Cerca" with one criterion to the list
+// painted (every receipt, one in ten, a few by name); the unpaid list from the editor's command
+// to the list painted (one receipt in ten unpaid, and every one); "Trova" over the 100,000 lines.
+// Goals: every receipt listed within 2 x the raw read's CPU time, one in ten within 1.5 x, the
+// search under 0.5 s; find-next under 50 ms.
+#include "ListBench.h"
+#include "platform/Application.h"
+#include "platform/PictureButton.h"
 #include "platform/ProgramFolder.h"
-#include "receipts/SchedaRicevuta.h"
 #include "receipts/frmRicevute.h"
+#include "receipts/frmSospese.h"
 #include "receipts/frmTrovaRicevute.h"
 
-#include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
+#include <QPushButton>
+#include <map>
 #include <memory>
 
 namespace {
 
 // Made in main, before the first benchmark, and gone before the application object.
-std::unique_ptr<YearArchive> theArchive;
+std::map<int, std::unique_ptr<YearArchive>> archives;
 std::unique_ptr<TfrmRicevute> theEditor;
 
-YearArchive& archive()
+// The year archive with one receipt in `unpaidEvery` unpaid, open in the editor.
+YearArchive& use(int unpaidEvery)
 {
-    return *theArchive;
-}
-
-// The editor the search reads the archive path from.
-TfrmRicevute& editor()
-{
-    return *theEditor;
+    auto& made = archives[unpaidEvery];
+    if (!made) made = std::make_unique<YearArchive>(100000, unpaidEvery);
+    setProgramFolder(made->dir.path());
+    theEditor->lblFile->setText(made->path);
+    return *made;
 }
 
 void RawRead(benchmark::State& state)
 {
-    for (auto _ : state) {
-        const qint64 total = ReadWhole(archive().path);
-        if (total < 0) state.SkipWithError("cannot read");
-        benchmark::DoNotOptimize(total);
-    }
+    TimeRawRead(state, use(10).path, qint64(100000) * TSchedaRicevuta::Size);
 }
 BENCHMARK(RawRead)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// One criterion, as typed in the window, then "Cerca": scan, lines, sorted list, count line.
+// One criterion typed in the search window, then "Cerca": scan, lines, sorted list, count line.
 void Search(benchmark::State& state, const char* field, const char* text)
 {
-    qint64 lines = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto search = std::make_unique<TfrmTrovaRicevute>(&editor());
-        search->findChild<QLineEdit*>(QString::fromLatin1(field))->setText(QString::fromUtf8(text));
-        state.ResumeTiming();
-        search->btnCercaClick();
-        lines = search->lstRecords->count();
-        state.PauseTiming();
-        search.reset();
-        state.ResumeTiming();
-    }
-    state.counters["lines"] = double(lines);
+    use(10);
+    TimeListWindow(state, SearchFlow(theEditor->cmdTrova, field, text));
 }
 BENCHMARK_CAPTURE(Search, every_receipt_by_year, "txtData", "2026")->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK_CAPTURE(Search, one_in_ten_by_town, "txtCittaCliente", "roma")->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK_CAPTURE(Search, a_few_by_name, "txtCliente", "cliente 4242 ")->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// Find-next over every line: a text that no line holds, so each of the 100,000 lines is tested.
+// The editor's "Sospese": the window is made and shown, and lists the unpaid receipts.
+void Unpaid(benchmark::State& state)
+{
+    use(int(state.range(0)));
+    TimeListWindow(state, ShownListFlow(theEditor->cmdSospese));
+}
+BENCHMARK(Unpaid)->ArgName("unpaid_every")->Arg(10)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
 void FindNextOverEveryLine(benchmark::State& state)
 {
-    auto search = std::make_unique<TfrmTrovaRicevute>(&editor());
-    search->btnCercaClick();
-    FindNext find;
-    for (auto _ : state) {
-        find.run(search->lstRecords, QStringLiteral("zzz-not-there"));
-        benchmark::DoNotOptimize(find.rememberedText());
-    }
-    state.counters["lines"] = double(search->lstRecords->count());
+    use(10);
+    TimeFindNextToLastLine(state, SearchFlow(theEditor->cmdTrova, "txtData", "2026"));
 }
 BENCHMARK(FindNextOverEveryLine)->Unit(benchmark::kMillisecond);
 
@@ -87,17 +70,15 @@ BENCHMARK(FindNextOverEveryLine)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QuorvaniApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    theArchive = std::make_unique<YearArchive>();
-    setProgramFolder(theArchive->dir.path());
     theEditor = std::make_unique<TfrmRicevute>();
     frmRicevute = theEditor.get();
-    theEditor->lblFile->setText(theArchive->path);
+    theEditor->show();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     frmRicevute = nullptr;
     theEditor.reset();
-    theArchive.reset();
+    archives.clear();
     return 0;
 }

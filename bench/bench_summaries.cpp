@@ -1,13 +1,19 @@
-// The summaries and the takings chart on a year archive of 100,000 receipts: the raw read of the
-// file, the yearly summary including the filling of its list, the monthly summary of one month,
-// and opening the chart of the year (scan, month sums and the chart rebuilt on screen).
-// Goals: yearly within 3 x the raw read and under 0.5 s; monthly and chart within 2 x the raw read.
-#include "YearArchive.h"
+// The summaries and the takings chart on a year archive of 100,000 receipts, as the user meets
+// them in the receipt editor: the raw read of the file; the yearly summary from the editor's
+// command to the list of every receipt painted; the monthly (March, one receipt in twelve) and
+// the quarterly summary (one in four) from "Visualizza" to the list painted; and opening the
+// chart of the year (scan, month sums and the chart rebuilt on screen).
+// Goals: the yearly summary within 2 x the raw read's CPU time and under 0.5 s, the monthly
+// within 1.5 x; the chart within 2 x the raw read.
+#include "ListBench.h"
+#include "platform/PictureButton.h"
+#include "platform/Application.h"
 #include "platform/Messages.h"
 #include "platform/ProgramFolder.h"
 #include "receipts/frmRicevute.h"
 #include "reporting/frmRiepAnnuale.h"
 #include "reporting/frmRiepMensile.h"
+#include "reporting/frmRiepTrimestrale.h"
 #include "reporting/frmStatistiche.h"
 
 #include <QApplication>
@@ -32,56 +38,37 @@ void failOnMessage(benchmark::State& state)
 
 void RawRead(benchmark::State& state)
 {
-    for (auto _ : state) {
-        const qint64 total = ReadWhole(theArchive->path);
-        if (total < 0) state.SkipWithError("cannot read");
-        benchmark::DoNotOptimize(total);
-    }
+    TimeRawRead(state, theArchive->path, qint64(100000) * TSchedaRicevuta::Size);
 }
 BENCHMARK(RawRead)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// Times `run` on a fresh summary from `make` (made and destroyed outside the timing).
-template <class Make, class Run>
-void TimeSummary(benchmark::State& state, Make make, Run run)
-{
-    qint64 lines = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto summary = make();
-        state.ResumeTiming();
-        run(*summary);
-        lines = summary->lstRecords->count();
-        state.PauseTiming();
-        summary.reset();
-        state.ResumeTiming();
-    }
-    state.counters["lines"] = double(lines);
-    failOnMessage(state);
-}
-
-// The yearly summary as the editor's "A" shows it: scan, lines, list, totals and count.
+// The editor's "A": the window is made and shown, and lists the year: scan, lines, list, totals
+// and count.
 void Yearly(benchmark::State& state)
 {
-    TimeSummary(
-        state, [] { return std::make_unique<TfrmRiepAnnuale>(theEditor.get()); },
-        [](TfrmRiepAnnuale& summary) { summary.FormShow(); });
+    TimeListWindow(state, {[] { Click(theEditor->cmdRiepAnnuale); },
+                           {},
+                           {},
+                           [](QDialog* window) { return static_cast<TfrmRiepAnnuale*>(window)->btnEsci; }});
+    failOnMessage(state);
 }
 BENCHMARK(Yearly)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// March chosen on the selection panel, then "Visualizza".
-void Monthly(benchmark::State& state)
+// The editor's monthly or quarterly command, the period chosen on the selection panel, then
+// "Visualizza".
+void Period(benchmark::State& state, PictureButton* TfrmRicevute::*command, int item)
 {
-    TimeSummary(
-        state,
-        [] {
-            auto summary = std::make_unique<TfrmRiepMensile>(theEditor.get());
-            summary->lblAnno->setText(QStringLiteral("2026"));
-            summary->cboSelezione->setCurrentIndex(2);
-            return summary;
-        },
-        [](TfrmRiepMensile& summary) { summary.btnVisualizzaClick(); });
+    TimeListWindow(state, {[command] { Click(theEditor.get()->*command); },
+                           [item](QDialog* window) {
+                               static_cast<PeriodSummaryDialog*>(window)->cboSelezione->setCurrentIndex(item);
+                           },
+                           [](QDialog* window) { return static_cast<PeriodSummaryDialog*>(window)->btnVisualizza; },
+                           [](QDialog* window) { return static_cast<PeriodSummaryDialog*>(window)->btnEsci; }});
+    failOnMessage(state);
 }
-BENCHMARK(Monthly)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(Period, monthly_march, &TfrmRicevute::cmdRiepMensile, 2)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(Period, quarterly_first, &TfrmRicevute::cmdRiepTrimestrale, 0)
+    ->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // "Apri" on the chart window already shown: the year's month sums and the chart rebuilt.
 void OpenChart(benchmark::State& state)
@@ -109,7 +96,7 @@ BENCHMARK(OpenChart)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QuorvaniApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     theMessages = std::make_unique<MessageRecorder>();
     theArchive = std::make_unique<YearArchive>();
@@ -119,6 +106,7 @@ int main(int argc, char** argv)
     frmRicevute = theEditor.get();
     theEditor->lblFile->setText(theArchive->path);
     theEditor->lblAnno->setText(QStringLiteral("2026"));
+    theEditor->show();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     frmRicevute = nullptr;

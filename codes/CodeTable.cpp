@@ -19,10 +19,23 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
+namespace {
+// Every window of a table fills from the same rows: read each table once per run.
+QHash<QString, QStringList>& tablesRead()
+{
+    static QHash<QString, QStringList> tables;
+    return tables;
+}
+} // namespace
+
+void ForgetCodeTableRows()
+{
+    tablesRead().clear();
+}
+
 QStringList CodeTableRows(const QString& resource)
 {
-    // Every window of a table fills from the same rows: read each table once per run.
-    static QHash<QString, QStringList> tables;
+    QHash<QString, QStringList>& tables = tablesRead();
     auto it = tables.constFind(resource);
     if (it != tables.constEnd()) return *it;
     QFile file(resource);

@@ -16,8 +16,12 @@ class QStackedLayout;
 class ResultsPanel;
 class ResultView;
 
-// The rows of a table compiled in under codes/data, one per line, as stored.
+// The rows of a table compiled in under codes/data, one per line, as stored; each table is read
+// once a run.
 QStringList CodeTableRows(const QString& resource);
+// Forgets the tables read: the next window reads its table again, as the first one of a run does
+// (the benchmark of the windows created at start times that reading).
+void ForgetCodeTableRows();
 
 // The window the tables write into: the guest registry.
 QWidget* CodeTableTarget();
