@@ -62,7 +62,6 @@
 const QList<WindowClass>& windowClasses()
 {
     // Rows 1 to 6 first; from row 7 on, class names in order ignoring the case of A-Z.
-    // A row stays commented out until its window exists.
     static const QList<WindowClass> list = {
         WINDOW(TfrmPassword, frmPassword),                    //  1  the main window
         WINDOW(TfrmAvvio, frmAvvio),                          //  2

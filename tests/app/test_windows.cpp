@@ -38,15 +38,11 @@ private slots:
         QCOMPARE(listedNames().mid(0, 6), creationOrder.mid(0, 6));
     }
 
-    void presentClassesKeepTheFixedOrder()
+    // Every one of the 43, none missing, none added, in the fixed order.
+    void allClassesInTheFixedOrder()
     {
-        qsizetype position = -1;
-        for (const QString& name : listedNames()) {
-            const qsizetype at = creationOrder.indexOf(name);
-            QVERIFY2(at >= 0, qPrintable(name + " is not one of the 43 windows"));
-            QVERIFY2(at > position, qPrintable(name + " is out of order"));
-            position = at;
-        }
+        QCOMPARE(creationOrder.size(), 43);
+        QCOMPARE(listedNames(), creationOrder);
     }
 
     void fromRowSevenInOrderOfNameIgnoringCase()

@@ -1,6 +1,7 @@
 // The four identifier checks, driven through their dialogs as the caller opens them: the text
 // the caller hands over, what the user types, the message and its box kind, and whether the
 // dialog stays open for a correction.
+#include "support/Grab.h"
 #include "support/TestEnvironment.h"
 #include "support/TestRegistry.h"
 #include "codes/FiscalCode.h"
@@ -231,8 +232,10 @@ private slots:
         QLineEdit* edit = nullptr;
         CheckDialog* d = makeDialog(dialog, &owner, &edit);
         edit->setText(QStringLiteral("123"));
+        bool acted = false;
         {
             Dialogs::ScopedHandler handler([&](QDialog*) {
+                acted = true;
                 QCOMPARE(d->objectName(), dialog);
                 QCOMPARE(d->windowTitle(), caption);
                 QCOMPARE(d->lblIstruzioni->text(), instruction);
@@ -246,7 +249,7 @@ private slots:
                 auto* eff = d->findChild<QFrame*>(highlight);
                 QVERIFY(eff);
                 QTRY_VERIFY(eff->isVisible());
-                d->grab().save(QStringLiteral("/tmp/quorvani_%1.png").arg(dialog));
+                QVERIFY(saveGrab(d, dialog));
                 QTest::keyClick(d, Qt::Key_Escape);
                 QVERIFY(d->isVisible());
                 QTest::mouseClick(d->btnChiudi, Qt::LeftButton);
@@ -254,6 +257,7 @@ private slots:
             });
             MostraDialogo(d);
         }
+        QVERIFY(acted);
         QVERIFY(env.messages().isEmpty());
     }
 };

@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "pricelist/frmGiacenza.h"
 #include "support/TestRegistry.h"
+#include "support/WithDialog.h"
 
 #include <QFile>
 #include <QLabel>
@@ -14,17 +15,11 @@ const QString TotalTooLong = QStringLiteral(
     "Attenzione: la giacenza calcolata è troppo lunga per essere archiviata.\n\r\n\r"
     "Per aggiornare la giacenza è necessario indicare una quantità minore.");
 
-// Opens the dialog with "+" or "-" and runs `act` on it; the handler closes what `act` leaves open.
+// Opens the dialog with "+" or "-" and runs `act` on it; the dialog closes what `act` leaves open.
 void adjust(PriceListFixture& f, bool add, const std::function<void(TfrmGiacenza*)>& act)
 {
-    Dialogs::ScopedHandler handler([&](QDialog* d) {
-        auto* dialog = qobject_cast<TfrmGiacenza*>(d);
-        QVERIFY(dialog);
-        QCOMPARE(dialog->parentWidget(), f.window.get());
-        QApplication::setActiveWindow(dialog);   // offscreen, a dialog is not activated by showing it
-        act(dialog);
-    });
-    (add ? f.window->btnAggiungi : f.window->btnSottrai)->click();
+    withDialog<TfrmGiacenza>(f.window.get(), add ? f.window->btnAggiungi : f.window->btnSottrai,
+                             QStringLiteral("frmGiacenza"), act);
 }
 } // namespace
 

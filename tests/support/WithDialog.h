@@ -34,9 +34,11 @@ void withDialog(QWidget* owner, QWidget* command, const QString& name, const std
 {
     const int topLevels = QApplication::topLevelWidgets().size();
     QWidget* focus = QApplication::focusWidget();
+    bool shown = false;
     QPointer<QDialog> opened;
     {
         Dialogs::ScopedHandler handler([&](QDialog* dialog) {
+            shown = true;
             opened = dialog;
             auto* typed = qobject_cast<Dialog*>(dialog);
             QVERIFY2(typed, dialog->metaObject()->className());
@@ -50,7 +52,9 @@ void withDialog(QWidget* owner, QWidget* command, const QString& name, const std
         });
         QTest::mouseClick(command, Qt::LeftButton);
     }
-    QVERIFY2(opened.isNull(), "the dialog was not opened, or not deleted");
+    // Without a dialog, `act` and every check in it never ran.
+    QVERIFY2(shown, qPrintable(name + QStringLiteral(" was not opened")));
+    QVERIFY2(opened.isNull(), qPrintable(name + QStringLiteral(" was not deleted")));
     QCOMPARE(QApplication::topLevelWidgets().size(), topLevels);
     // The window system gives the activation back to the owner of a closed dialog; the
     // offscreen platform has no window manager to do it.
