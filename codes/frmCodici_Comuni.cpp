@@ -9,6 +9,7 @@
 #include "platform/Messages.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -130,8 +131,12 @@ TfrmCodici_Comuni::TfrmCodici_Comuni(QWidget* parent)
 bool TfrmCodici_Comuni::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == txtProv) {
-        // A code is chosen from the drop-down list only: every key typed in the box is discarded.
-        if (event->type() == QEvent::KeyPress) return true;
+        // A code is chosen from the drop-down list only: every key typed in the box is discarded,
+        // but Tab and Shift+Tab still lead on to the commands and back.
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            return key != Qt::Key_Tab && key != Qt::Key_Backtab;
+        }
         if (event->type() == QEvent::FocusIn) {
             imgGuida02->hide();
             imgGuida01->show();

@@ -588,15 +588,6 @@ QFrame* TfrmClienti::buildAccount()
     bottom->addWidget(txtAcconto);
     v->addLayout(bottom);
 
-    // Tab goes line by line, then to the clearing command, then to the deposit.
-    QWidget* previous = txtData[0];
-    for (int k = 0; k < Lines; ++k)
-        for (QWidget* w : std::initializer_list<QWidget*>{txtData[k], txtDesc[k], txtPrezzo[k]}) {
-            if (w != previous) setTabOrder(previous, w);
-            previous = w;
-        }
-    setTabOrder(previous, btnCancellaConto);
-    setTabOrder(btnCancellaConto, txtAcconto);
     return panConto;
 }
 
@@ -606,13 +597,19 @@ QFrame* TfrmClienti::buildAccount()
 void TfrmClienti::attachBehaviours()
 {
     // The card's Return chain follows the sections and wraps from the last field to the first.
-    Fields::setReturnChain({txtCognome, txtNome, txtSesso, txtCodFisc, txtTipo, txtDataNasc, txtComuneNasc,
-                            txtProvNasc, txtStatoNasc, txtCittadinanza, txtVia, txtCap, txtComuneRes, txtProvRes,
-                            txtIva, txtTipoDoc, txtNumDoc, txtLuogoRil, txtDataRil, txtDataSca, txtTelCasa,
-                            txtTelUff, txtCellulare, txtFax, txtEmail, txtCarta, txtScadeCarta, txtIban,
-                            txtIntestatario, txtTariffa, txtTipologia, txtFormula, txtSupplementi, txtServizi,
-                            txtNote, txtQuestioni},
-                           true);
+    const QList<QWidget*> card = {txtCognome, txtNome, txtSesso, txtCodFisc, txtTipo, txtDataNasc, txtComuneNasc,
+                                  txtProvNasc, txtStatoNasc, txtCittadinanza, txtVia, txtCap, txtComuneRes,
+                                  txtProvRes, txtIva, txtTipoDoc, txtNumDoc, txtLuogoRil, txtDataRil, txtDataSca,
+                                  txtTelCasa, txtTelUff, txtCellulare, txtFax, txtEmail, txtCarta, txtScadeCarta,
+                                  txtIban, txtIntestatario, txtTariffa, txtTipologia, txtFormula, txtSupplementi,
+                                  txtServizi, txtNote, txtQuestioni};
+    Fields::setReturnChain(card, true);
+    // Tab reads the card in the same order and ends at the flag; in the account it goes line by
+    // line, then to the clearing command, then to the deposit.
+    QList<QWidget*> tabs = card;
+    tabs << chkSegnala;
+    for (int k = 0; k < Lines; ++k) tabs << txtData[k] << txtDesc[k] << txtPrezzo[k];
+    Fields::setTabOrder(tabs + QList<QWidget*>{btnCancellaConto, txtAcconto});
     for (QLineEdit* field : {txtCodFisc, txtProvRes, txtIban}) Fields::setTrimUpperOnRelease(field);
     Fields::setTrimOnRelease(txtEmail);
     for (QLineEdit* field : {txtIva, txtCarta}) Fields::setKeyFilter(field, Fields::KeyFilter::Digits);

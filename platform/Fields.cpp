@@ -35,8 +35,11 @@ QLineEdit* lineEditOf(QWidget* field)
 
 bool isReturn(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
+// Tab and Shift+Tab pass every filter: they type nothing and move the focus on, so Tab reaches
+// every field of a window.
 bool passesFilter(KeyFilter filter, int key)
 {
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) return true;
     switch (filter) {
     case KeyFilter::None: return true;
     case KeyFilter::Amount:
@@ -331,6 +334,11 @@ void setReturnChain(const QList<QWidget*>& chain, bool closed)
 }
 
 void setKeyFilter(QWidget* field, KeyFilter filter) { behaviour(field)->filter = filter; }
+
+void setTabOrder(const QList<QWidget*>& order)
+{
+    for (qsizetype i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
+}
 
 void onKeyPress(QWidget* field, std::function<void()> hook) { behaviour(field)->keyPressHooks.append(std::move(hook)); }
 void onKeyRelease(QWidget* field, std::function<void()> hook) { behaviour(field)->keyReleaseHooks.append(std::move(hook)); }

@@ -14,9 +14,13 @@ namespace Fields {
 
 enum class KeyFilter {
     None,
-    Digits,   // 0-9, Backspace, Delete, Left, Right; every other key (Tab included) discarded
+    Digits,   // 0-9, Backspace, Delete, Left, Right; every other key discarded (Tab still moves on)
     Amount,   // the same plus ","
 };
+
+// Sets the order in which Tab (and Shift+Tab backwards) visits the controls: each after the one
+// before it. Hidden and disabled controls are passed over as Qt does.
+void setTabOrder(const QList<QWidget*>& order);
 
 // The highlight rectangle shown while the field has the focus (hidden at once).
 void setHighlight(QWidget* field, QWidget* highlight);

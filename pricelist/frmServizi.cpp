@@ -310,10 +310,12 @@ void TfrmServizi::buildLayout()
 
 void TfrmServizi::attachBehaviours()
 {
-    // Return runs through the fields in the window's order and back to the first.
+    // Return and Tab run through the fields in the window's order, which is its reading order;
+    // Return goes back from the last to the first.
     QList<QWidget*> chain;
     for (QLineEdit* field : editFields) chain << field;
     Fields::setReturnChain(chain, true);
+    Fields::setTabOrder(chain);
 
     for (QLineEdit* field : {txtPrezzo, txtCosto, txtValore}) {
         Fields::setKeyFilter(field, Fields::KeyFilter::Amount);

@@ -491,12 +491,17 @@ void TfrmRicevute::buildLayout()
 void TfrmRicevute::attachBehaviours()
 {
     // Return chain of the blocks and the totals bar: a closed loop.
-    Fields::setReturnChain({txtDitta, txtViaDitta, txtCapDitta, txtCittaDitta, txtProvDitta, txtIvaDitta,
-                            txtCodFiscDitta, txtLibero01, txtLibero02, txtCliente, txtViaCliente,
-                            txtCapCliente, txtCittaCliente, txtProvCliente, txtIvaCliente,
-                            txtCodFiscCliente, txtNote, txtNumRic, txtData, txtCamera, txtArrivo,
-                            txtPartenza, txtAcconti, txtTassa, txtGiorni},
-                           true);
+    const QList<QWidget*> blocks = {txtDitta, txtViaDitta, txtCapDitta, txtCittaDitta, txtProvDitta, txtIvaDitta,
+                                    txtCodFiscDitta, txtLibero01, txtLibero02, txtCliente, txtViaCliente,
+                                    txtCapCliente, txtCittaCliente, txtProvCliente, txtIvaCliente,
+                                    txtCodFiscCliente, txtNote, txtNumRic, txtData, txtCamera, txtArrivo,
+                                    txtPartenza};
+    Fields::setReturnChain(blocks + QList<QWidget*>{txtAcconti, txtTassa, txtGiorni}, true);
+    // Tab reads the window: the blocks, the lines (only those of the page on show can take the
+    // focus), then the totals bar.
+    QList<QWidget*> tabs = blocks;
+    for (int k = 0; k < Lines; ++k) tabs << txtDesc[k] << txtPrezzo[k];
+    Fields::setTabOrder(tabs + QList<QWidget*>{txtAcconti, txtTassa, txtGiorni, cmdCalcola, chkSaldata});
     // The lines' own chain never leaves the page: the last amount of a page leads to the advances.
     for (int k = 0; k < Lines; ++k) {
         Fields::setReturnNext(txtDesc[k], txtPrezzo[k]);

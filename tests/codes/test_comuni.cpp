@@ -5,6 +5,7 @@
 #include "common/ResultList.h"
 #include "common/ResultsPanel.h"
 #include "platform/report/Report.h"
+#include "support/TabWalk.h"
 #include "support/TestRegistry.h"
 
 #include <QComboBox>
@@ -98,6 +99,19 @@ private slots:
         QCOMPARE(table.Risultato->text(), result);
         QVERIFY(table.panAvvio->isVisible());
         QCOMPARE(QApplication::focusWidget(), table.txtProv);
+    }
+
+    // Tab leads from the province box to "Cerca" and "Chiudi" and back, choosing nothing.
+    void tabFromTheProvinceBox()
+    {
+        TestEnvironment env;
+        TfrmCodici_Comuni table;
+        table.show();
+        QVERIFY(QTest::qWaitForWindowActive(&table));
+        QCOMPARE(tabWalk(table.txtProv), QStringList({"txtProv", "btnCerca", "btnAnnulla"}));
+        QCOMPARE(focusedControl(), table.txtProv);
+        QCOMPARE(table.txtProv->currentIndex(), -1);
+        QCOMPARE(table.Risultato->text(), QStringLiteral("Nessuna provincia selezionata."));
     }
 
     // Without a province: the warning, and the province panel stays as it was.

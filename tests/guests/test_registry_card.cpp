@@ -7,6 +7,7 @@
 #include "platform/PictureButton.h"
 #include "shell/frmAvvio.h"
 #include "shell/frmGuida.h"
+#include "support/TabWalk.h"
 #include "support/TestRegistry.h"
 #include "support/TypeText.h"
 
@@ -24,6 +25,15 @@
 using Kind = Messages::Kind;
 
 namespace {
+// The card's 36 fields, section by section.
+const QStringList CardFields = {
+    "txtCognome", "txtNome", "txtSesso", "txtCodFisc", "txtTipo", "txtDataNasc", "txtComuneNasc",
+    "txtProvNasc", "txtStatoNasc", "txtCittadinanza", "txtVia", "txtCap", "txtComuneRes", "txtProvRes",
+    "txtIva", "txtTipoDoc", "txtNumDoc", "txtLuogoRil", "txtDataRil", "txtDataSca", "txtTelCasa",
+    "txtTelUff", "txtCellulare", "txtFax", "txtEmail", "txtCarta", "txtScadeCarta", "txtIban",
+    "txtIntestatario", "txtTariffa", "txtTipologia", "txtFormula", "txtSupplementi", "txtServizi",
+    "txtNote", "txtQuestioni"};
+
 QLineEdit* lineEditOf(QWidget* field)
 {
     if (auto* combo = qobject_cast<QComboBox*>(field)) return combo->lineEdit();
@@ -39,13 +49,7 @@ private slots:
     {
         GuestFixture f;
         QVERIFY(f.show());
-        const QStringList chain = {
-            "txtCognome", "txtNome", "txtSesso", "txtCodFisc", "txtTipo", "txtDataNasc", "txtComuneNasc",
-            "txtProvNasc", "txtStatoNasc", "txtCittadinanza", "txtVia", "txtCap", "txtComuneRes", "txtProvRes",
-            "txtIva", "txtTipoDoc", "txtNumDoc", "txtLuogoRil", "txtDataRil", "txtDataSca", "txtTelCasa",
-            "txtTelUff", "txtCellulare", "txtFax", "txtEmail", "txtCarta", "txtScadeCarta", "txtIban",
-            "txtIntestatario", "txtTariffa", "txtTipologia", "txtFormula", "txtSupplementi", "txtServizi",
-            "txtNote", "txtQuestioni", "txtCognome"};
+        const QStringList chain = CardFields + QStringList{"txtCognome"};
         QCOMPARE(f.focused(), f.registry->txtCognome);
         for (int i = 1; i < chain.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -55,6 +59,35 @@ private slots:
             QVERIFY(now);
             QCOMPARE(now->objectName(), chain[i]);
         }
+    }
+
+    // Tab reads the card section by section and ends at the flag; in the account it goes line by
+    // line, then to the clearing command and the deposit. Either way it comes back to the first
+    // field and reaches every control on show that takes the focus, each once.
+    void tabOrder_data()
+    {
+        QTest::addColumn<bool>("account");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("card") << false << CardFields + QStringList{"chkSegnala"};
+        QStringList lines;
+        for (int k = 1; k <= TfrmClienti::Lines; ++k) {
+            const QString n = QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
+            lines << "txtData" + n << "txtDesc" + n << "txtPrezzo" + n;
+        }
+        QTest::newRow("account") << true << (lines << "btnCancellaConto" << "txtAcconto");
+    }
+    void tabOrder()
+    {
+        QFETCH(bool, account);
+        QFETCH(QStringList, expected);
+        GuestFixture f;
+        QVERIFY(f.show());
+        if (account) f.registry->btnConto->click();
+        QWidget* first = f.registry->findChild<QWidget*>(expected.first());
+        QCOMPARE(tabWalk(first), expected);
+        QCOMPARE(focusedControl(), first);
+        expected.sort();
+        QCOMPARE(tabStops(f.registry.get()), expected);
     }
 
     void typingRules_data()
@@ -84,25 +117,31 @@ private slots:
         QTEST(edit->text(), "shown");
     }
 
-    // Tab is discarded by the digit fields: the focus stays and nothing is typed.
-    void tabDiscardedInDigitFields_data()
+    // Tab leaves a digit field for the next one and Shift+Tab for the one before, typing nothing.
+    void tabLeavesDigitFields_data()
     {
         QTest::addColumn<QString>("field");
-        QTest::newRow("VAT") << "txtIva";
-        QTest::newRow("card") << "txtCarta";
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("VAT") << "txtIva" << "txtProvRes" << "txtTipoDoc";
+        QTest::newRow("card") << "txtCarta" << "txtEmail" << "txtScadeCarta";
     }
-    void tabDiscardedInDigitFields()
+    void tabLeavesDigitFields()
     {
         QFETCH(QString, field);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
         GuestFixture f;
         QVERIFY(f.show());
         auto* edit = f.registry->findChild<QLineEdit*>(field);
         edit->setFocus();
         QTest::keyClicks(edit, "12");
         QTest::keyClick(edit, Qt::Key_Tab);
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QCOMPARE(f.focused(), edit);
-        QCOMPARE(edit->text(), QStringLiteral("1"));
+        QCOMPARE(focusedControl()->objectName(), after);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focusedControl()->objectName(), before);
+        QCOMPARE(edit->text(), QStringLiteral("12"));
     }
 
     // Typing stops at the card field's capacity; text written by code is never cut.

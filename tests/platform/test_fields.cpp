@@ -180,12 +180,12 @@ private slots:
         QTest::newRow("amount right") << amount << int(Qt::Key_Right) << "" << "123|4";
         QTest::newRow("amount home") << amount << int(Qt::Key_Home) << "" << "12|34";
         QTest::newRow("amount end") << amount << int(Qt::Key_End) << "" << "12|34";
-        QTest::newRow("amount tab") << amount << int(Qt::Key_Tab) << "" << "12|34";
-        QTest::newRow("amount backtab") << amount << int(Qt::Key_Backtab) << "" << "12|34";
+        QTest::newRow("amount tab") << amount << int(Qt::Key_Tab) << "\t" << "12|34";
+        QTest::newRow("amount backtab") << amount << int(Qt::Key_Backtab) << "\t" << "12|34";
         QTest::newRow("digits digit") << digits << int(Qt::Key_9) << "9" << "129|34";
         QTest::newRow("digits comma") << digits << int(Qt::Key_Comma) << "," << "12|34";
         QTest::newRow("digits letter") << digits << int(Qt::Key_X) << "x" << "12|34";
-        QTest::newRow("digits tab") << digits << int(Qt::Key_Tab) << "" << "12|34";
+        QTest::newRow("digits tab") << digits << int(Qt::Key_Tab) << "\t" << "12|34";
         QTest::newRow("digits backspace") << digits << int(Qt::Key_Backspace) << "" << "1|34";
         QTest::newRow("none letter") << int(Fields::KeyFilter::None) << int(Qt::Key_A) << "a" << "12a|34";
     }
@@ -211,12 +211,13 @@ private slots:
             QString shown = Fields::text(field);
             shown.insert(edit->cursorPosition(), QLatin1Char('|'));
             QCOMPARE(shown, expected);
-            // Tab and every other discarded key leave the focus where it is.
-            QCOMPARE(QApplication::focusWidget(), field);
+            // Tab and Shift+Tab move the focus on, typing nothing; every other key leaves it here.
+            const bool moves = key == Qt::Key_Tab || key == Qt::Key_Backtab;
+            QCOMPARE(field->hasFocus() || edit->hasFocus(), !moves);
         }
     }
 
-    void tabDiscardedThroughTheWindow()
+    void tabThroughTheWindow()
     {
         // Keys given to the window travel Qt's real path: shortcut override, then the focus widget.
         SmallWindow w;
@@ -224,22 +225,28 @@ private slots:
         auto* shortcut = new QShortcut(QKeySequence(Qt::Key_F5), &w.window);
         connect(shortcut, &QShortcut::activated, this, [&] { ++shortcutRuns; });
         Fields::setKeyFilter(w.txtPrezzo, Fields::KeyFilter::Amount);
+        Fields::setKeyFilter(w.txtGiorni, Fields::KeyFilter::Digits);
+        // Tab leaves a filtered field for the next one, Shift+Tab for the one before.
         w.focus(w.txtPrezzo);
         QWindow* window = w.window.windowHandle();
         QTest::keyClick(window, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), w.txtPrezzo);
+        QCOMPARE(QApplication::focusWidget(), w.txtGiorni);
         QTest::keyClick(window, Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), w.txtPrezzo);
+        QTest::keyClick(window, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), w.txtNome);
+        QTest::keyClick(window, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.txtPrezzo);
+        QCOMPARE(w.txtPrezzo->text(), QString());
+        // A discarded key is not turned into the window's shortcut either.
         QTest::keyClick(window, Qt::Key_F5);
         QCOMPARE(shortcutRuns, 0);
         for (const char c : QByteArray("1a2.3,-5")) QTest::keyClick(window, c);
         QCOMPARE(w.txtPrezzo->text(), QStringLiteral("123,5"));
-        // Without a filter Tab moves on, and the window's shortcut works, as usual.
+        // Without a filter the window's shortcut works, as usual.
         w.focus(w.txtNome);
         QTest::keyClick(window, Qt::Key_F5);
         QCOMPARE(shortcutRuns, 1);
-        QTest::keyClick(window, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), w.txtPrezzo);
     }
 
     void pasteIsNotAKeyOfTheFilter()
@@ -258,7 +265,7 @@ private slots:
         QTest::addColumn<QString>("keyText");
         QTest::newRow("digit") << int(Qt::Key_5) << "5";
         QTest::newRow("discarded letter") << int(Qt::Key_A) << "a";
-        QTest::newRow("discarded tab") << int(Qt::Key_Tab) << "";
+        QTest::newRow("tab") << int(Qt::Key_Tab) << "";
         QTest::newRow("arrow") << int(Qt::Key_Left) << "";
         QTest::newRow("return") << int(Qt::Key_Return) << "\r";
     }

@@ -6,6 +6,7 @@
 #include "pricelist/frmGiacenza.h"
 #include "shell/frmAvvio.h"
 #include "shell/frmGuida.h"
+#include "support/TabWalk.h"
 #include "support/TestRegistry.h"
 
 #include <QDir>
@@ -545,7 +546,7 @@ private slots:
         QTEST(edit->text(), "left");
     }
 
-    // Digits only in the counts, digits and "," in the amounts; Tab discarded too.
+    // Digits only in the counts, digits and "," in the amounts; Tab types nothing and moves on.
     void keyFilters()
     {
         PriceListFixture f;
@@ -553,7 +554,7 @@ private slots:
         PriceListFixture::type(f.window->txtGiacenza, QStringLiteral("1a,2-"));
         QTest::keyClick(f.window->txtGiacenza, Qt::Key_Tab);
         QCOMPARE(f.window->txtGiacenza->text(), QStringLiteral("12"));
-        QCOMPARE(QApplication::focusWidget(), f.window->txtGiacenza);
+        QCOMPARE(QApplication::focusWidget(), f.window->txtSottoscorta);
         PriceListFixture::type(f.window->txtCosto, QStringLiteral("1a,2.5"));
         QCOMPARE(f.window->txtCosto->text(), QStringLiteral("1,25"));
     }
@@ -573,6 +574,21 @@ private slots:
                                    "txtPersonale", "txtNote", "txtMarca", "txtCollocazione", "txtGiacenza",
                                    "txtSottoscorta", "txtCosto", "txtValore", "txtFornitore", "txtOrdine"};
         for (int i = 0; i < order.size(); ++i) QCOMPARE(fields[i]->objectName(), order[i]);
+    }
+
+    // Tab reads the card, then the storeroom, each top to bottom and left to right, and comes back
+    // to the description; it reaches every control that takes the focus, each once.
+    void tabOrder()
+    {
+        PriceListFixture f;
+        QVERIFY(f.show());
+        QStringList expected = {"txtDescrizione", "txtPrezzo", "txtTipologia", "txtTempi", "txtSupplementi",
+                                "txtPersonale", "txtNote", "txtMarca", "txtCollocazione", "txtGiacenza",
+                                "txtSottoscorta", "txtCosto", "txtValore", "txtFornitore", "txtOrdine"};
+        QCOMPARE(tabWalk(f.window->txtDescrizione), expected);
+        QCOMPARE(focusedControl(), f.window->txtDescrizione);
+        expected.sort();
+        QCOMPARE(tabStops(f.window.get()), expected);
     }
 
     void highlightsFollowTheFocus()

@@ -2,6 +2,7 @@
 #include "EditorFixture.h"
 #include "platform/Fields.h"
 #include "platform/PictureButton.h"
+#include "support/TabWalk.h"
 #include "support/TestRegistry.h"
 
 #include <QCheckBox>
@@ -182,6 +183,29 @@ private slots:
         QVERIFY(f.env.messages().isEmpty());
     }
 
+    // Tab reads the window: the three blocks, the lines of the page on show, the totals bar, then
+    // back to the issuer's name; it reaches every control that takes the focus, each once.
+    void tabOrder_data()
+    {
+        QTest::addColumn<int>("page");
+        for (int page = 1; page <= 3; ++page) QTest::newRow(qPrintable(QStringLiteral("page %1").arg(page))) << page;
+    }
+    void tabOrder()
+    {
+        QFETCH(int, page);
+        EditorFixture f;
+        QVERIFY(f.show());
+        f.editor->showPage(page);
+        QStringList expected = BlockFields;
+        for (int k = (page - 1) * 10 + 1; k <= page * 10; ++k) expected << "txtDesc" + two(k) << "txtPrezzo" + two(k);
+        expected << "txtAcconti" << "txtTassa" << "txtGiorni" << "cmdCalcola" << "chkSaldata";
+        const QStringList walked = tabWalk(f.editor->txtDitta);
+        QCOMPARE(walked, expected);
+        QCOMPARE(focusedControl(), f.editor->txtDitta);
+        expected.sort();
+        QCOMPARE(tabStops(f.editor.get()), expected);
+    }
+
     // Typed keys: amounts take digits and the comma, digit fields digits only, others anything.
     void keyFilters_data()
     {
@@ -211,25 +235,42 @@ private slots:
         QTEST(edit->text(), "shown");
     }
 
-    // Tab is discarded by the filtered fields: the focus stays and nothing is typed.
-    void tabDiscarded_data()
+    // Tab leaves a filtered field for the next one and Shift+Tab for the one before; neither is
+    // typed into it (leaving normalises it as usual).
+    void tabLeavesFilteredFields_data()
     {
         QTest::addColumn<QString>("field");
-        for (const char* name : {"txtPrezzo03", "txtAcconti", "txtTassa", "txtGiorni", "txtIvaDitta", "txtIvaCliente"})
-            QTest::newRow(name) << name;
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("line amount") << "txtPrezzo03" << "12,5" << "txtDesc03" << "txtDesc04" << "12,50";
+        QTest::newRow("advances") << "txtAcconti" << "12,5" << "txtPrezzo10" << "txtTassa" << "12,50";
+        QTest::newRow("tax") << "txtTassa" << "12,5" << "txtAcconti" << "txtGiorni" << "12,50";
+        QTest::newRow("days") << "txtGiorni" << "125" << "txtTassa" << "cmdCalcola" << "125";
+        QTest::newRow("issuer VAT") << "txtIvaDitta" << "125" << "txtProvDitta" << "txtCodFiscDitta" << "125";
+        QTest::newRow("guest VAT") << "txtIvaCliente" << "125" << "txtProvCliente" << "txtCodFiscCliente" << "125";
     }
-    void tabDiscarded()
+    void tabLeavesFilteredFields()
     {
         QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(QString, left);
         EditorFixture f;
         QVERIFY(f.show());
         auto* edit = f.control<QLineEdit>(field);
-        edit->setText(QStringLiteral("1"));
+        edit->clear();
         edit->setFocus();
+        QTest::keyClicks(edit, typed);
         QTest::keyClick(edit, Qt::Key_Tab);
+        QCOMPARE(focusedControl(), f.control(after));
+        QCOMPARE(edit->text(), left);
+        edit->setFocus();
         QTest::keyClick(edit, Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(f.focused(), edit);
-        QCOMPARE(edit->text(), QStringLiteral("1"));
+        QCOMPARE(focusedControl(), f.control(before));
+        QCOMPARE(edit->text(), left);
     }
 
     // Every key in an input of the totals, discarded or not, blanks the totals depending on it.

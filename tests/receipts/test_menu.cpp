@@ -144,7 +144,8 @@ private slots:
         QCOMPARE(QDir(f.editor.env.folder()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
     }
 
-    // Digits only, at most four, Tab discarded; Return moves to "Apri" without opening.
+    // Digits only, at most four; Tab moves on and Shift+Tab back, typing nothing; Return moves to
+    // "Apri" without opening.
     void yearKeys()
     {
         MenuFixture f;
@@ -154,7 +155,10 @@ private slots:
         QTest::keyClicks(year, QStringLiteral("2a0-2.5 9"));
         QCOMPARE(year->text(), QStringLiteral("2025"));
         QTest::keyClick(year, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != year);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), year);
+        QCOMPARE(year->text(), QStringLiteral("2025"));
         QTest::keyClick(year, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), f.menu->btnApriFatture);
         QVERIFY(f.menu->isVisible());

@@ -175,7 +175,8 @@ private slots:
         });
     }
 
-    // Digits only (Tab included in the discarded keys), at most five; Return goes to Applica.
+    // Digits only, at most five; Tab moves on and Shift+Tab back, typing nothing; Return goes to
+    // Applica.
     void keys()
     {
         EditorFixture f;
@@ -185,7 +186,10 @@ private slots:
             QTest::keyClicks(w->txtInizio, QStringLiteral("1a,2.b3 456"));
             QCOMPARE(w->txtInizio->text(), QStringLiteral("12345"));
             QTest::keyClick(w->txtInizio, Qt::Key_Tab);
+            QVERIFY(QApplication::focusWidget() != w->txtInizio);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
             QCOMPARE(QApplication::focusWidget(), w->txtInizio);
+            QCOMPARE(w->txtInizio->text(), QStringLiteral("12345"));
             QTest::keyClick(w->txtInizio, Qt::Key_Return);
             QCOMPARE(QApplication::focusWidget(), w->btnApplica);
             QVERIFY(w->isVisible());
