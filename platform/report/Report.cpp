@@ -173,6 +173,9 @@ private:
         if (object.kind == ReportObject::Kind::Text) {
             placed.text = object.text;
             if (object.macros) placed.text.replace(QLatin1String("[DATE]"), date);
+            if (object.wrap)
+                placed.lines = ReportFonts::wrap(object.font, placed.text,
+                                                 object.rect.width() - object.padLeft - object.padRight);
         }
         if (object.kind == ReportObject::Kind::Memo) {
             placed.lines = object.lines;

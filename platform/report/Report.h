@@ -25,8 +25,8 @@ struct PlacedObject {
     QRectF rect;          // mm from the paper's corner: the whole object
     QRectF clip;          // mm: the part of it shown on this sheet
     QString text;         // text objects: the text after macros
-    int firstLine = 0;    // memo objects: the lines shown on this sheet
-    QStringList lines;
+    int firstLine = 0;    // memo objects: the lines shown on this sheet, from this one on
+    QStringList lines;    // ... and wrapped text objects: every line of the text
 };
 
 struct PreparedPage {

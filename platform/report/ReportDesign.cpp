@@ -282,6 +282,7 @@ private:
         }
         if (has("tags")) object.tags = json.value(QLatin1String("tags")).toBool();
         if (has("macros")) object.macros = json.value(QLatin1String("macros")).toBool();
+        if (has("wrap")) object.wrap = json.value(QLatin1String("wrap")).toBool();
         if (has("text")) object.text = json.value(QLatin1String("text")).toString();
         if (has("lines")) {
             object.lines.clear();

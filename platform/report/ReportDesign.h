@@ -39,6 +39,9 @@ struct ReportObject {
     double padLeft = 0, padTop = 0, padRight = 0, padBottom = 0;   // mm
     bool tags = false;                     // <b> and </b> honoured, &amp; &lt; &gt; decoded
     bool macros = false;                   // [DATE] replaced when the report is prepared
+    // Text objects: a text wider than the box breaks into lines (at blanks, inside a word longer
+    // than a line), laid out as one block by the alignment. Measured as typed: not with tags.
+    bool wrap = false;
     QString text;                          // text objects
     QStringList lines;                     // memo objects, one line each
     double lineHeight = 0;                 // memo line pitch in mm; 0: the font's own line height

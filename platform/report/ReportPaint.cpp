@@ -61,14 +61,18 @@ void paintObject(QPainter& painter, const PlacedObject& placed, const Scale& sca
     case ReportObject::Kind::Memo: {
         if (o.background.isValid()) painter.fillRect(r, o.background);
         const QRectF inner = r.adjusted(o.padLeft * scale.x, o.padTop * scale.y, -o.padRight * scale.x, -o.padBottom * scale.y);
-        if (o.kind == ReportObject::Kind::Text) {
+        if (o.kind == ReportObject::Kind::Text && !o.wrap) {
             drawTextLine(painter, inner, o, placed.text);
         } else {
             const double pitch = (o.lineHeight > 0 ? o.lineHeight : ReportFonts::lineHeight(o.font)) * scale.y;
-            for (int i = 0; i < placed.lines.size(); ++i) {
-                const QRectF line(inner.left(), inner.top() + (placed.firstLine + i) * pitch, inner.width(), pitch);
-                drawTextLine(painter, line, o, placed.lines.at(i));
+            double top = inner.top() + placed.firstLine * pitch;
+            if (o.kind == ReportObject::Kind::Text) {   // wrapped: its lines placed as one block
+                const double block = placed.lines.size() * pitch;
+                if (o.alignment & Qt::AlignVCenter) top += (inner.height() - block) / 2;
+                else if (o.alignment & Qt::AlignBottom) top += inner.height() - block;
             }
+            for (int i = 0; i < placed.lines.size(); ++i)
+                drawTextLine(painter, QRectF(inner.left(), top + i * pitch, inner.width(), pitch), o, placed.lines.at(i));
         }
         break;
     }

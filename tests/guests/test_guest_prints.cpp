@@ -229,6 +229,48 @@ private slots:
             QVERIFY2(out.pages[0].texts().contains(QLatin1String(fixed)), fixed);
     }
 
+    // The heading with the longest names wraps inside its bar, within the page, every letter kept.
+    void accountHeadingStaysInItsBar_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("surname");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("short names, one line") << "Anna" << "Verdi" << 1;
+        QTest::newRow("widest names") << QString(30, 'M') << QString(50, 'M') << 2;
+        QTest::newRow("W names") << QString(30, 'W') << QString(50, 'W') << 2;
+    }
+    void accountHeadingStaysInItsBar()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, surname);
+        QFETCH(int, lines);
+        GuestFixture f;
+        QVERIFY(f.show());
+        f.registry->txtNome->setText(name);
+        f.registry->txtCognome->setText(surname);
+        f.registry->btnConto->click();
+        QList<PdfWord> words;
+        QRectF bar;
+        Report::ScopedOutputHandler handler([&](Report::Output, const Report& report) {
+            words = pdfWords(report, 0, f.env.path(QStringLiteral("conto.pdf")));
+            bar = report.page(0).find(QStringLiteral("txtCliente"))->rect;
+            return true;
+        });
+        print<TfrmStampaConto>(f, f.registry->cmdStampaConto, QStringLiteral("frmStampaConto"));
+        QVERIFY(!bar.isEmpty());
+        QVERIFY(bar.left() >= 0 && bar.right() <= 210);
+        QString heading;
+        QList<double> baselines;
+        for (const PdfWord& word : words) {
+            if (word.box.center().y() > bar.bottom() + 2) continue;   // the column headings and the rows
+            QVERIFY2(bar.adjusted(-0.05, -0.05, 0.05, 0.05).contains(word.box), qPrintable(word.text));
+            heading += word.text;
+            if (!baselines.contains(std::round(word.box.bottom()))) baselines << std::round(word.box.bottom());
+        }
+        QCOMPARE(heading, QStringLiteral("ContodelCliente") + name + surname);
+        QCOMPARE(baselines.size(), lines);
+    }
+
     // A description as long as a line holds prints whole: its row grows, the next one follows it.
     void longAccountLinePrintsWhole()
     {

@@ -253,6 +253,37 @@ private slots:
         QVERIFY(near(report.page(1).find(QStringLiteral("t3"))->rect.top(), 55));
     }
 
+    // A centred title that may wrap keeps every letter inside its box, as a PDF shows it: at
+    // blanks where it can, inside a word longer than the line.
+    void aWrappedTitleStaysInItsBox_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("minLines");
+        QTest::newRow("fits, one line") << QStringLiteral("Scheda") << 1;
+        QTest::newRow("words") << QStringLiteral("Conto del Cliente Mario Rossi Bianchi") << 2;
+        QTest::newRow("one long word") << QString(40, u'W') << 3;
+    }
+    void aWrappedTitleStaysInItsBox()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, minLines);
+        Report report(design(R"({"name":"t","units":"mm","pages":[{"paper":"A4","margins":[10,10,10,10],"bands":[
+            {"name":"a","kind":"reportTitle","height":30,"objects":[{"type":"text","name":"title","left":80,"top":0,
+             "width":40,"height":24,"font":{"size":10},"align":"center","valign":"center","wrap":true}]}]}]})"));
+        report.setText(QStringLiteral("title"), text);
+        report.prepare();
+        const QRectF box = report.page(0).find(QStringLiteral("title"))->rect.adjusted(-0.05, -0.05, 0.05, 0.05);
+        QString shown;
+        QList<double> lines;
+        for (const PdfWord& word : pdfWords(report, 0, env.path(QStringLiteral("title.pdf")))) {
+            QVERIFY2(box.contains(word.box), qPrintable(word.text));
+            shown += word.text;
+            if (!lines.contains(std::round(word.box.bottom() * 10))) lines << std::round(word.box.bottom() * 10);
+        }
+        QCOMPARE(shown, QString(text).remove(u' '));
+        QVERIFY(lines.size() >= minLines);
+    }
+
     void variantDesigns()
     {
         // A design may name its base and list what differs: here the line removed, a flag changed.

@@ -1,6 +1,8 @@
 #include "support/ReportCapture.h"
 
 #include <QPainter>
+#include <QPdfWriter>
+#include <poppler-qt6.h>
 
 const CapturedObject* CapturedPage::find(const QString& name) const
 {
@@ -37,6 +39,26 @@ CapturedPage capturePage(const Report& report, int index, double dpi)
     QPainter painter(&page.image);
     report.paint(painter, index);
     return page;
+}
+
+QList<PdfWord> pdfWords(const Report& report, int index, const QString& path)
+{
+    {
+        QPdfWriter writer(path);
+        writer.setPageLayout(QPageLayout(QPageSize(report.page(index).size(), QPageSize::Millimeter),
+                                         QPageLayout::Portrait, QMarginsF()));
+        QPainter painter(&writer);
+        report.paint(painter, index);
+    }
+    QList<PdfWord> words;
+    const auto document = Poppler::Document::load(path);
+    if (!document) return words;
+    const double mm = 25.4 / 72;
+    for (const auto& box : document->page(0)->textList()) {
+        const QRectF b = box->boundingBox();
+        words.append({box->text(), QRectF(b.x() * mm, b.y() * mm, b.width() * mm, b.height() * mm)});
+    }
+    return words;
 }
 
 ReportCapture::ReportCapture(double dpi, bool printed)

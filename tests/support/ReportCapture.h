@@ -36,6 +36,15 @@ struct CapturedOutput {
 
 CapturedPage capturePage(const Report& report, int index, double dpi);
 
+// A word as Poppler reads it from a page painted into a PDF: its box in mm from the paper's corner.
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+
+// Paints one prepared page alone into a PDF at `path` and reads its words back, in Poppler's order.
+QList<PdfWord> pdfWords(const Report& report, int index, const QString& path);
+
 class ReportCapture {
 public:
     explicit ReportCapture(double dpi = 96, bool printed = true);
