@@ -44,10 +44,10 @@
 #include "shell/frmPassword.h"
 #include "shell/frmSplash.h"
 
-// The files whose temporary copies are cleared at start.
+// What a stopped write leaves is settled at start.
+#include "common/SafeWrite.h"
+#include "common/UndoCopy.h"
 #include "platform/ProgramFolder.h"
-#include "receipts/Settings.h"
-#include "shell/PasswordFile.h"
 
 #include <QWidget>
 
@@ -125,10 +125,11 @@ void destroyWindows()
 
 QWidget* startUp()
 {
-    // What a crash during a whole-file write can leave beside our own files.
-    removeTemporaryLeftovers({Settings::FileName, PasswordFile::fileName, QStringLiteral("Logo.bmp"),
-                              QStringLiteral("Ricevuta.pdf"), QStringLiteral("Guida.pdf"), QStringLiteral("*.xls"),
-                              QStringLiteral("*.jrn")});
+    // What a write stopped by a crash leaves: temporary files carrying the writer's mark (a file
+    // of the user's is never touched), and undo copies of files rewritten in place, put back
+    // before anything reads them.
+    SafeWrite::removeTemporaries(programFolder());
+    UndoCopy::putBackAll();
     const QList<QWidget*> windows = createWindows();
     QWidget* main = windows.first();
     main->show();

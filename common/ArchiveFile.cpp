@@ -1,5 +1,6 @@
 #include "common/ArchiveFile.h"
 #include "common/SafeWrite.h"
+#include "common/UndoCopy.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -63,8 +64,10 @@ ArchiveFile::ArchiveFile(const QString& path, int recordSize) : file(path), reco
 // A journal left by an overwrite that did not end puts its old record back; a journal that is
 // damaged was never followed by a write, so it is only removed. While a journal cannot be put
 // back or removed the archive does not open: a later correction would be undone by it.
+// The same holds for the undo copy kept in the user's folder where the archive's own could not.
 void ArchiveFile::replayJournal()
 {
+    UndoCopy::putBack(file.fileName());
     const QString path = journalPath(file.fileName());
     QFile journal(path);
     if (!journal.exists()) return;
@@ -85,13 +88,9 @@ bool ArchiveFile::syncData()
     return ::fsync(file.handle()) == 0;
 }
 
-// Writes the old record back and checks it is there: a write cut short (a size limit) may have
-// changed only the bytes it reached, which are then restored whatever the count reports.
 bool ArchiveFile::putBack(qint64 at, const QByteArray& old)
 {
-    if (file.seek(at)) file.write(old);
-    QByteArray now(old.size(), Qt::Uninitialized);
-    return syncData() && file.seek(at) && file.read(now.data(), now.size()) == now.size() && now == old;
+    return UndoCopy::writeBack(file, at, old, UndoCopy::Extent::Part);
 }
 
 ArchiveFile::~ArchiveFile()
@@ -124,30 +123,34 @@ void ArchiveFile::overwriteAt(int position, const QByteArray& record)
     const qint64 at = qint64(position - 1) * recordSize;
     const QByteArray old = readAt(position);
     const QString journal = journalPath(file.fileName());
-    bool journaled = true;
+    // Where the archive's folder cannot hold the journal (only the archive itself may be written
+    // there), the old record goes to an undo copy in the user's folder instead.
+    bool beside = true;
     try {
         SafeWrite::file(journal, journalBytes(recordSize, position, old));
     } catch (const ArchiveError&) {
-        // A folder where only the archive itself may be written cannot hold the journal: the
-        // correction goes ahead, and a failed write is still put back at once.
         if (QFileInfo(QFileInfo(file.fileName()).absolutePath()).isWritable()) throw;
-        journaled = false;
+        UndoCopy::keep(file.fileName(), at, old, UndoCopy::Extent::Part);
+        beside = false;
     }
+    const auto drop = [&] {
+        if (!beside) return UndoCopy::drop(file.fileName());
+        if (!QFile::remove(journal)) return false;
+        SafeWrite::syncToDisk(journal);
+        return true;
+    };
     if (!file.seek(at) || file.write(record) != recordSize || !syncData()) {
         const QString message = failure(QStringLiteral("Impossibile scrivere nell'archivio"), file);
         // Put back now; if that fails too, the journal puts it back at the next opening.
-        if (putBack(at, old) && journaled) QFile::remove(journal);
+        if (putBack(at, old)) drop();
         throw ArchiveError(message);
     }
-    if (journaled) {
-        if (!QFile::remove(journal)) {
-            // The journal would undo this correction at the next opening: it fails now instead.
-            const QString message = QStringLiteral("Impossibile scrivere nell'archivio %1: %2")
-                                        .arg(QDir::toNativeSeparators(file.fileName()), QStringLiteral("registro non rimosso"));
-            putBack(at, old);
-            throw ArchiveError(message);
-        }
-        SafeWrite::syncToDisk(journal);
+    if (!drop()) {
+        // The journal would undo this correction at the next opening: it fails now instead.
+        const QString message = QStringLiteral("Impossibile scrivere nell'archivio %1: %2")
+                                    .arg(QDir::toNativeSeparators(file.fileName()), QStringLiteral("registro non rimosso"));
+        putBack(at, old);
+        throw ArchiveError(message);
     }
 }
 

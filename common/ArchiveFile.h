@@ -4,7 +4,9 @@
 // Every failure throws ArchiveError.
 // An overwrite leaves the old record or the new one, whatever stops it: the record being replaced
 // is first kept in a side journal (the archive's name + ".jrn"), which a failed write puts back at
-// once and a crash leaves behind for the next opening of that archive to put back.
+// once and a crash leaves behind for the next opening of that archive to put back. Where the
+// archive's folder cannot hold the journal, the old record goes to an undo copy (UndoCopy) in the
+// user's application data folder, which the next opening (or start) puts back the same way.
 #include "common/ArchiveError.h"
 #include <QByteArray>
 #include <QFile>

@@ -1,8 +1,10 @@
 #pragma once
-// Whole-file writes that never leave a cut file behind: the content goes to a temporary file,
-// every byte counted, which then replaces the old one and is flushed to the disk. Where the folder
-// is read-only but the file writable, the content is written over the old bytes without truncating
-// first, then the file is cut to its new length; a failed write puts the old bytes back.
+// Whole-file writes that never leave a cut file behind: the content goes to a temporary file
+// beside the file, every byte counted, which then replaces the old one and is flushed to the disk.
+// Where the folder is read-only but the file writable, the content is written over the old bytes
+// without truncating first, then the file is cut to its new length; the old bytes are kept first
+// in an undo copy (UndoCopy), which a failed write puts back at once and a stopped one leaves for
+// the next start.
 // Every failure throws ArchiveError naming the file and the system's reason; the previous file
 // then stays as it was.
 #include "common/ArchiveError.h"
@@ -21,5 +23,9 @@ void file(const QString& path, const std::function<void(QIODevice&)>& produce);
 
 // Flushes a written file, and the folder that lists it, to the disk.
 void syncToDisk(const QString& path);
+
+// Removes from `folder` the temporary files of writes that were stopped: plain files whose names
+// carry the writer's own mark, ".<name>.quorvani-tmp-XXXXXX", and nothing else.
+void removeTemporaries(const QString& folder);
 
 } // namespace SafeWrite

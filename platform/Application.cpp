@@ -10,6 +10,8 @@
 QuorvaniApplication::QuorvaniApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setQuitOnLastWindowClosed(false);
+    // Names the user's application data folder (undo copies of files rewritten in place).
+    setApplicationName(QStringLiteral("Quorvani"));
     // A file-size limit then fails the write, which its writer reports, instead of ending the run.
     std::signal(SIGXFSZ, SIG_IGN);
     // The program speaks Italian: Qt's own buttons and dialogs (Sì/No, Annulla, the print

@@ -4,12 +4,14 @@
 // in a child process that becomes an unprivileged user, with the files made its own; otherwise
 // in a child process with the folder's write permission taken away. The work's result comes back
 // as the child's exit status (0 to 255); -1 when the child did not end by itself.
+// The user's own application data folder stays writable, as it is for any user.
 // The work runs in the child: it must report through its result, not through QTest's checks.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <QPair>
+#include <QStandardPaths>
 #include <QStringList>
 #include <functional>
 
@@ -48,6 +50,11 @@ inline int run(const QString& folder, const QStringList& writableFiles, const st
         }
         for (const QString& file : writableFiles)
             if (::chown(QFile::encodeName(file).constData(), Unprivileged, Unprivileged) != 0) return -1;
+        // The test's application data folder, and the folders above it inside the temporary folder.
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+        if (data.startsWith(temp) && QDir().mkpath(data))
+            for (QString up = data; up.startsWith(temp); up = QFileInfo(up).absolutePath())
+                if (::chown(QFile::encodeName(up).constData(), Unprivileged, Unprivileged) != 0) return -1;
     } else {
         setMode(target, 0500);
     }

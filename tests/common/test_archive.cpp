@@ -5,6 +5,7 @@
 #include "common/ArchiveFile.h"
 #include "FileSizeLimit.h"
 #include "ReadOnlyFolder.h"
+#include "StoppedWrite.h"
 
 #include <QCryptographicHash>
 #include <QtEndian>
@@ -258,6 +259,45 @@ private slots:
         });
         QCOMPARE(result, 0);
         QCOMPARE(env->readFile("2026.ric"), recordOf('a') + recordOf('n'));
+        QCOMPARE(StoppedWrite::undoCopies(), QStringList());
+    }
+
+    // There the old record goes to an undo copy in the user's folder: a correction stopped
+    // part-way leaves a record made of two saves, and the next opening puts the old one back.
+    // A copy that is not whole was never followed by a write: it is only removed.
+    void correctionStoppedInAReadOnlyFolderIsUndoneAtTheNextOpening_data()
+    {
+        QTest::addColumn<QString>("copy");
+        QTest::addColumn<bool>("putBack");
+        QTest::newRow("whole copy") << "whole" << true;
+        QTest::newRow("cut copy") << "cut" << false;
+        QTest::newRow("damaged copy") << "changed" << false;
+    }
+    void correctionStoppedInAReadOnlyFolderIsUndoneAtTheNextOpening()
+    {
+        QFETCH(QString, copy);
+        QFETCH(bool, putBack);
+        const QByteArray before = recordOf('a') + recordOf('b') + recordOf('c');
+        env->writeFile("2026.ric", before);
+        const QString path = env->path("2026.ric");
+        const int result = ReadOnlyFolder::run(env->folder(), {path}, [&] {
+            ArchiveFile archive(path, S);
+            StoppedWrite::at(S + S / 2);
+            archive.overwriteAt(2, recordOf('n'));
+            return 0;
+        });
+        QCOMPARE(result, StoppedWrite::Stopped);
+        const QByteArray torn = recordOf('n').left(S / 2) + recordOf('b').mid(S / 2);
+        QCOMPARE(env->readFile("2026.ric"), recordOf('a') + torn + recordOf('c'));
+        QVERIFY(StoppedWrite::alterUndoCopy(copy));
+        {
+            ArchiveFile archive(path, S);
+            QCOMPARE(archive.readAt(2), putBack ? recordOf('b') : torn);
+            archive.close();
+        }
+        QCOMPARE(env->readFile("2026.ric"), putBack ? before : recordOf('a') + torn + recordOf('c'));
+        QCOMPARE(StoppedWrite::undoCopies(), QStringList());
+        QCOMPARE(QDir(env->folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"2026.ric"});
     }
 };
 

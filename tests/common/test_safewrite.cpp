@@ -1,8 +1,10 @@
 // Whole-file writes: the new content replaces the old only once it is whole; a write stopped by a
 // file-size limit keeps the previous file byte for byte; a read-only folder with a writable file
-// gets the content in place, and a failed write there puts the old bytes back.
+// gets the content in place, and a failed write there puts the old bytes back; one stopped there
+// part-way is undone at the next start.
 #include "FileSizeLimit.h"
 #include "ReadOnlyFolder.h"
+#include "StoppedWrite.h"
 #include "common/SafeWrite.h"
 #include "platform/ProgramFolder.h"
 #include "support/TestEnvironment.h"
@@ -53,6 +55,7 @@ private slots:
         FileSizeLimit limit(64 * 1024);
         QVERIFY_THROWS_EXCEPTION(ArchiveError, SafeWrite::file(path, QByteArray(1024 * 1024, 'x')));
         QCOMPARE(read(path), old);
+        QCOMPARE(QDir(programFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("uscita.txt")});
     }
 
     void folderAtThePathFails()
@@ -87,6 +90,44 @@ private slots:
         QCOMPARE(result, 0);
         QCOMPARE(read(path), QByteArray("nuovo"));
         QCOMPARE(QDir(dir).entryList(QDir::Files), QStringList{QStringLiteral("impostazioni.ini")});
+        QCOMPARE(StoppedWrite::undoCopies(), QStringList());
+    }
+
+    // The program ends in the middle of a write in place: the file is left cut, and the undo copy
+    // in the user's folder gives the old content back at the next start. A copy that is not whole
+    // was never followed by a write: it is only removed.
+    void writeInPlaceStoppedPartWayIsUndoneAtTheNextStart_data()
+    {
+        QTest::addColumn<QString>("copy");
+        QTest::addColumn<bool>("putBack");
+        QTest::newRow("whole copy") << "whole" << true;
+        QTest::newRow("cut copy") << "cut" << false;
+        QTest::newRow("damaged copy") << "changed" << false;
+    }
+    void writeInPlaceStoppedPartWayIsUndoneAtTheNextStart()
+    {
+        QFETCH(QString, copy);
+        QFETCH(bool, putBack);
+        const QString dir = programPath(QStringLiteral("solalettura"));
+        QVERIFY(QDir().mkpath(dir));
+        const QString path = dir + QStringLiteral("/Magazzino.xls");
+        const QByteArray old = QByteArray("<tr><td>vecchia</td></tr>").repeated(12);
+        const QByteArray fresh = QByteArray("<tr><td>nuova</td></tr>").repeated(50);
+        put(path, old);
+        const int result = ReadOnlyFolder::run(dir, {path}, [&] {
+            StoppedWrite::at(800);
+            SafeWrite::file(path, fresh);
+            return 0;
+        });
+        QCOMPARE(result, StoppedWrite::Stopped);
+        const QByteArray cut = read(path);
+        QCOMPARE(cut, fresh.left(800));
+        QVERIFY(StoppedWrite::alterUndoCopy(copy));
+
+        UndoCopy::putBackAll();
+        QCOMPARE(read(path), putBack ? old : cut);
+        QCOMPARE(StoppedWrite::undoCopies(), QStringList());
+        QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Magazzino.xls")});
     }
 };
 QUORVANI_TEST(SafeWriteTest)

@@ -5,9 +5,12 @@
 
 #include <QFile>
 
-TestEnvironment::TestEnvironment(const QDateTime& now) : recorder(std::make_unique<MessageRecorder>())
+TestEnvironment::TestEnvironment(const QDateTime& now)
+    : savedDataHome(qgetenv("XDG_DATA_HOME")), recorder(std::make_unique<MessageRecorder>())
 {
     setProgramFolder(dir.path());
+    // The user's application data folder lies under XDG_DATA_HOME.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(userData.path()));
     Clock::setFixed(now);
     Termination::setHandler([this] { ++terminateCount; });
 }
@@ -16,6 +19,7 @@ TestEnvironment::~TestEnvironment()
 {
     Termination::setHandler({});
     Clock::reset();
+    if (savedDataHome.isNull()) qunsetenv("XDG_DATA_HOME"); else qputenv("XDG_DATA_HOME", savedDataHome);
 }
 
 QString TestEnvironment::folder() const

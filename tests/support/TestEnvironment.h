@@ -1,6 +1,7 @@
 #pragma once
-// What every test class gets: a fresh temporary program folder, a fixed clock, a message
-// recorder and a recorded terminate path, for the lifetime of the object.
+// What every test class gets: a fresh temporary program folder, a fresh temporary application
+// data folder of the user's (never the real one), a fixed clock, a message recorder and a
+// recorded terminate path, for the lifetime of the object.
 #include "platform/Messages.h"
 #include <QDateTime>
 #include <QString>
@@ -24,6 +25,8 @@ public:
 
 private:
     QTemporaryDir dir;
+    QTemporaryDir userData;
+    QByteArray savedDataHome;
     std::unique_ptr<MessageRecorder> recorder;
     int terminateCount = 0;
 };

@@ -1,6 +1,8 @@
 #include "TestRegistry.h"
 #include "platform/Application.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QStringList>
 #include <memory>
@@ -22,6 +24,9 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QuorvaniApplication app(argc, argv);
+    // No test reaches the real user's application data folder, not even outside a TestEnvironment.
+    const QTemporaryDir userData;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(userData.path()));
 
     // Leading arguments that name registered classes select them; the rest go to QTest.
     QStringList selected;

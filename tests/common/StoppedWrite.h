@@ -1,0 +1,67 @@
+#pragma once
+// A write stopped part-way, as a crash or a power cut stops it: in a child process, the first
+// write that reaches a given size ends the process on the spot, with nothing cleaned up or put
+// back. What it leaves is then looked at, and the next opening or start run, in the test itself.
+#include "common/UndoCopy.h"
+
+#include <QDir>
+#include <QFile>
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace StoppedWrite {
+
+// The child's exit status when a write stopped it.
+constexpr int Stopped = 240;
+
+// In a child process: from now on, a write that reaches `bytes` ends the process.
+inline void at(rlim_t bytes)
+{
+    std::signal(SIGXFSZ, [](int) { ::_exit(Stopped); });
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+// Runs `work` in a child process: its exit status, or -1 when a signal ended it.
+inline int inChild(const std::function<int()>& work)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        int result = 99;
+        try {
+            result = work();
+        } catch (...) {
+        }
+        ::_exit(result);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+// The undo copies in the user's application data folder.
+inline QStringList undoCopies()
+{
+    return QDir(UndoCopy::folder()).entryList(QDir::Files | QDir::Hidden);
+}
+
+// Alters the one undo copy a stopped write left: "whole" leaves it, "cut" takes its last byte,
+// "changed" alters one byte in its middle. False when there is not exactly one.
+inline bool alterUndoCopy(const QString& how)
+{
+    const QStringList copies = undoCopies();
+    if (copies.size() != 1) return false;
+    QFile copy(UndoCopy::folder() + QLatin1Char('/') + copies.first());
+    if (!copy.open(QIODevice::ReadWrite)) return false;
+    QByteArray bytes = copy.readAll();
+    if (how == QLatin1String("cut")) bytes.chop(1);
+    if (how == QLatin1String("changed")) bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x20);
+    return copy.seek(0) && copy.resize(0) && copy.write(bytes) == bytes.size();
+}
+
+} // namespace StoppedWrite
