@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QtEndian>
+#include <limits>
 #include <optional>
 
 #include <unistd.h>
@@ -96,6 +97,15 @@ void restore(const QString& copyPath, const QString& target)
     SafeWrite::syncToDisk(copyPath);
 }
 
+// The copies hold the user's data: their folder is the user's alone.
+bool makeFolder()
+{
+    const QString dir = folder();
+    if (dir.isEmpty()) return false;
+    if (QFileInfo(dir).isDir()) return true;
+    return QDir().mkpath(dir) && QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 } // namespace
 
 QString folder()
@@ -121,7 +131,7 @@ void keep(const QString& target, qint64 offset, const QByteArray& old, Extent ex
     const QString copyPath = pathFor(target);
     const QString reason = QStringLiteral("copia di ripristino non scritta in %1").arg(QDir::toNativeSeparators(folder()));
     // A copy still there belongs to an earlier write and is put back first (putBack), never replaced.
-    if (folder().isEmpty() || !QDir().mkpath(folder()) || QFileInfo::exists(copyPath))
+    if (!makeFolder() || QFileInfo::exists(copyPath))
         throw ArchiveError(QStringLiteral("Impossibile scrivere il file %1: %2").arg(QDir::toNativeSeparators(target), reason));
     try {
         SafeWrite::file(copyPath, encode(absolute(target), offset, old, extent));
