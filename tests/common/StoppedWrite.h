@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
@@ -48,6 +49,18 @@ inline int inChild(const std::function<int()>& work)
 inline QStringList undoCopies()
 {
     return QDir(UndoCopy::folder()).entryList(QDir::Files | QDir::Hidden);
+}
+
+// The cases of what the next opening or start does with the undo copy a stopped write left
+// (columns "copy", for alterUndoCopy, and "putBack"): a whole one is put back, a cut or damaged
+// one is only removed.
+inline void undoCopyRows()
+{
+    QTest::addColumn<QString>("copy");
+    QTest::addColumn<bool>("putBack");
+    QTest::newRow("whole copy") << "whole" << true;
+    QTest::newRow("cut copy") << "cut" << false;
+    QTest::newRow("damaged copy") << "changed" << false;
 }
 
 // Alters the one undo copy a stopped write left: "whole" leaves it, "cut" takes its last byte,

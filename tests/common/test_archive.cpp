@@ -267,11 +267,7 @@ private slots:
     // A copy that is not whole was never followed by a write: it is only removed.
     void correctionStoppedInAReadOnlyFolderIsUndoneAtTheNextOpening_data()
     {
-        QTest::addColumn<QString>("copy");
-        QTest::addColumn<bool>("putBack");
-        QTest::newRow("whole copy") << "whole" << true;
-        QTest::newRow("cut copy") << "cut" << false;
-        QTest::newRow("damaged copy") << "changed" << false;
+        StoppedWrite::undoCopyRows();
     }
     void correctionStoppedInAReadOnlyFolderIsUndoneAtTheNextOpening()
     {

@@ -98,11 +98,7 @@ private slots:
     // was never followed by a write: it is only removed.
     void writeInPlaceStoppedPartWayIsUndoneAtTheNextStart_data()
     {
-        QTest::addColumn<QString>("copy");
-        QTest::addColumn<bool>("putBack");
-        QTest::newRow("whole copy") << "whole" << true;
-        QTest::newRow("cut copy") << "cut" << false;
-        QTest::newRow("damaged copy") << "changed" << false;
+        StoppedWrite::undoCopyRows();
     }
     void writeInPlaceStoppedPartWayIsUndoneAtTheNextStart()
     {
