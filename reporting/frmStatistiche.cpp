@@ -19,7 +19,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,10 +33,6 @@ const char* const MonthLabels[12] = {"memGennaio", "memFebbraio", "memMarzo",   
                                      "memMaggio",  "memGiugno",   "memLuglio",    "memAgosto",
                                      "memSettembre", "memOttobre", "memNovembre", "memDicembre"};
 const QString ChartDesign = QStringLiteral(":/forms/grafico_incassi.json");
-// The printed chart: the picture object of the design, 277 x 190 mm, drawn at 200 dots per inch
-// as if on a window of 1400 x 960.
-constexpr QSize PrintPixels(2181, 1496);
-constexpr QSizeF PrintLayout(1400, 960);
 
 // The number of copies answered: digits only, else 1; none (0) or more than a number holds is 1 too.
 int CopiesAnswered(const QString& answer)
@@ -280,7 +275,11 @@ void TfrmStatistiche::btnStampaClick()
     if (!answer) return;
     // One job: the print dialog proposes the copies and the printer makes them.
     Report report(ChartDesign);
-    report.setPicture(QStringLiteral("imgGrafico"), ChartStats->render(PrintPixels, PrintLayout));
+    // The chart shown, painted into the design's frame as lines and text.
+    report.setDrawing(QStringLiteral("imgGrafico"),
+                      [points = ChartStats->points(), kind = ChartStats->kind()](QPainter& painter, const QRectF& frame) {
+                          TakingsChart::draw(painter, frame, points, kind);
+                      });
     report.prepare();
     report.print(this, CopiesAnswered(*answer));
 }

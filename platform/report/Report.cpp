@@ -277,6 +277,11 @@ void Report::setPicture(const QString& name, const QImage& picture)
     object(name).picture = picture;
 }
 
+void Report::setDrawing(const QString& name, std::function<void(QPainter&, const QRectF&)> drawing)
+{
+    object(name).drawing = std::move(drawing);
+}
+
 void Report::setHeight(const QString& name, double height)
 {
     if (ReportBand* band = designData.findBand(name)) band->height = height * designData.unit;

@@ -63,6 +63,7 @@ public:
     void setText(const QString& name, const QString& text);
     void setLines(const QString& name, const QStringList& lines);
     void setPicture(const QString& name, const QImage& picture);
+    void setDrawing(const QString& name, std::function<void(QPainter&, const QRectF&)> drawing);
     // The named band, to change its objects together. A name that the design lacks is a failure.
     ReportBand& band(const QString& name);
     // Sets the height, in the design's units, of an object or of a band.

@@ -10,7 +10,10 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <stdexcept>
+
+class QPainter;
 
 // A failure of the report layer, with its own message for the general error report.
 class ReportError : public std::runtime_error {
@@ -50,8 +53,10 @@ struct ReportObject {
     double penWidth = 0.2;                 // mm; a shape with 0 has no border
     LineStyle style = LineStyle::Solid;
     QColor fill;                           // shapes; invalid: outlined only
-    // Picture.
+    // Picture: an image, or a drawing painted as vectors into the frame (in the device's pixels),
+    // so that a printer or a PDF gets lines and text rather than dots.
     QImage picture;
+    std::function<void(QPainter&, const QRectF&)> drawing;
 };
 
 struct ReportBand {

@@ -86,7 +86,11 @@ void paintObject(QPainter& painter, const PlacedObject& placed, const Scale& sca
         painter.drawRect(r);
         break;
     case ReportObject::Kind::Picture:
-        if (!o.picture.isNull()) {
+        if (o.drawing) {
+            painter.save();
+            o.drawing(painter, r);
+            painter.restore();
+        } else if (!o.picture.isNull()) {
             // Kept in proportion and centred in its frame.
             QSizeF size = QSizeF(o.picture.size()).scaled(r.size(), Qt::KeepAspectRatio);
             const QRectF target(r.left() + (r.width() - size.width()) / 2, r.top() + (r.height() - size.height()) / 2,

@@ -1,6 +1,7 @@
 // The takings chart: the year typed, the month sums of that year's archive rounded to the euro,
-// the twelve points with their labels and colours as bars or pie, the print with its copies, the
-// hints, the help and the way in from the receipts menu and back to the start screen.
+// the twelve points with their labels and colours as blocks or a tilted pie, laid out and printed
+// as lines and text, the print with its copies, the hints, the help and the way in from the
+// receipts menu and back to the start screen.
 #include "receipts/EditorFixture.h"
 #include "support/ReportCapture.h"
 #include "support/Grab.h"
@@ -11,21 +12,19 @@
 #include "shell/frmAvvio.h"
 #include "shell/frmGuida.h"
 #include "support/TestRegistry.h"
+#include "platform/report/ReportFonts.h"
 
-#include <QBarSet>
-#include <QChart>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPieSeries>
-#include <QPieSlice>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QStackedBarSeries>
 #include <QTest>
-#include <QValueAxis>
 #include <algorithm>
+#include <cmath>
+#include <poppler-qt6.h>
 
 namespace {
 
@@ -121,16 +120,41 @@ QStringList asLabels(const QList<double>& values)
     return out;
 }
 
-// The pixels of one colour in an image.
-int pixelsOf(const QImage& image, QRgb colour)
+// Twelve chart points from values, with the months' labels and colours.
+QList<ChartPoint> chartPoints(const QList<double>& values)
 {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) count += (line[x] | 0xFF000000) == colour;
-    }
-    return count;
+    QList<ChartPoint> points;
+    for (int m = 0; m < 12; ++m) points << ChartPoint{Months[m].first, values[m], Months[m].second};
+    return points;
 }
+
+// The first two boxes of a list that overlap, as a message; empty when none do.
+QString overlapIn(const QList<ChartLayout::Text>& texts)
+{
+    for (int i = 0; i < texts.size(); ++i)
+        for (int k = i + 1; k < texts.size(); ++k)
+            if (texts[i].rect.intersects(texts[k].rect)) return texts[i].text + " / " + texts[k].text;
+    return {};
+}
+
+bool inside(const QRectF& r, QSizeF canvas)
+{
+    return QRectF(QPointF(0, 0), canvas).contains(r);
+}
+
+// The chart's frame on the printed sheet: 277 x 190 mm, 10 mm from the corner; in 96-dpi units.
+const QSizeF PrintedCanvas = QSizeF(277, 190) / 25.4 * 96;
+// A point of the printed chart in PDF points from the sheet's corner.
+QPointF onSheet(QPointF canvas)
+{
+    return QPointF(10, 10) / 25.4 * 72 + canvas * 0.75;
+}
+
+// A year with takings, empty months and a month whose refunds outweigh its takings.
+const QList<double> MixedYear{1250, 830, 0, 415, 960, 2210, 3140, 2875, 1190, 0, -96, 640};
+const QStringList MixedReceipts{"02/01/2024=1250", "03/02/2024=830",  "04/04/2024=415",  "05/05/2024=960",
+                                "06/06/2024=2210", "07/07/2024=3140", "08/08/2024=2875", "09/09/2024=1190",
+                                "10/11/2024=-96",  "11/12/2024=640"};
 
 } // namespace
 
@@ -270,88 +294,220 @@ private slots:
         QVERIFY(f.messages().isEmpty());
     }
 
-    // Twelve points in the months' order, each with its label and colour, every bar and slice
-    // outlined; the pie keeps the points, and the bars come back.
+    // Twelve points in the months' order, each with its label, colour and value; the pie keeps
+    // the points, and the bars come back.
     void pointsAndKinds()
     {
         ChartFixture f;
-        f.store(receipts({"01/01/2024=100", "01/02/2024=200", "01/09/2024=900", "01/12/2024=1200"}), "2024.ric");
+        f.store(receipts(MixedReceipts), "2024.ric");
+        f.chart->setWindowState(Qt::WindowNoState);
+        f.chart->resize(1366, 768);
         f.open("2024");
         QVERIFY(f.onChart());
         QCOMPARE(f.chart->ChartStats->kind(), TakingsChart::Kind::Bars);
-        const QList<double> values{100, 200, 0, 0, 0, 0, 0, 0, 900, 0, 0, 1200};
-        if (qEnvironmentVariableIsSet("QUORVANI_GRAB_DIR")) {
-            QTest::qWait(100);   // the chart view lays its chart out after the show
-            QVERIFY(saveGrab(f.chart.get(), QStringLiteral("frmStatistiche_barre")));
-        }
+        QVERIFY(saveGrab(f.chart.get(), QStringLiteral("frmStatistiche_barre")));
         for (int round = 0; round < 2; ++round) {
-            QChart* chart = f.chart->ChartStats->chart();
-            QCOMPARE(chart->title(), QStringLiteral("Statistiche incassi annuali"));
-            QCOMPARE(chart->series().size(), 1);
-            auto* bars = qobject_cast<QStackedBarSeries*>(chart->series().first());
-            QVERIFY(bars);
-            QVERIFY(bars->isLabelsVisible());
-            QCOMPARE(bars->count(), 12);
+            const QList<ChartPoint>& points = f.chart->ChartStats->points();
+            QCOMPARE(points.size(), 12);
             for (int m = 0; m < 12; ++m) {
-                QBarSet* set = bars->barSets().at(m);
-                QCOMPARE(set->label(), Months[m].first);
-                QCOMPARE(set->color().rgba(), Months[m].second);
-                QVERIFY(set->pen().style() != Qt::NoPen);
-                QVERIFY(set->pen().color() != set->color());
-                QCOMPARE(set->count(), 12);
-                // Each month is its own set: non-zero only in its own column.
-                for (int k = 0; k < 12; ++k) QCOMPARE(set->at(k), k == m ? values[m] : 0.0);
+                QCOMPARE(points[m].label, Months[m].first);
+                QCOMPARE(points[m].colour, Months[m].second);
+                QCOMPARE(points[m].value, MixedYear[m]);
             }
-
             QTest::mouseClick(f.chart->btnTorta, Qt::LeftButton);
             QCOMPARE(f.chart->ChartStats->kind(), TakingsChart::Kind::Pie);
-            chart = f.chart->ChartStats->chart();
-            QCOMPARE(chart->series().size(), 1);
-            auto* pie = qobject_cast<QPieSeries*>(chart->series().first());
-            QVERIFY(pie);
-            QCOMPARE(pie->count(), 12);
+            QCOMPARE(f.points(), MixedYear);
             if (round == 0) QVERIFY(saveGrab(f.chart.get(), QStringLiteral("frmStatistiche_torta")));
-            for (int m = 0; m < 12; ++m) {
-                QPieSlice* slice = pie->slices().at(m);
-                QCOMPARE(slice->value(), values[m]);
-                QCOMPARE(slice->color().rgba(), Months[m].second);
-                QVERIFY(slice->pen().style() != Qt::NoPen);
-                QVERIFY(slice->pen().color() != slice->color());
-                // Whole euros on the slices that have takings.
-                QCOMPARE(slice->isLabelVisible(), values[m] > 0);
-                if (values[m] > 0) QCOMPARE(slice->label(), QString::number(values[m]));
-            }
             QTest::mouseClick(f.chart->btnBarre, Qt::LeftButton);
             QCOMPARE(f.chart->ChartStats->kind(), TakingsChart::Kind::Bars);
+            QCOMPARE(f.points(), MixedYear);
         }
         QVERIFY(f.messages().isEmpty());
     }
 
-    // The value axis holds every bar, a month below zero included.
-    void valueAxis_data()
+    // Twelve blocks in month order on one base, each as high as its value, a month under zero
+    // hanging below the base; each block's value above it (below it under zero), "0" on an empty
+    // month; an axis from the lowest to the highest value; no mark on another text.
+    void barLayout_data()
     {
-        QTest::addColumn<QStringList>("archive");
-        QTest::addColumn<bool>("belowZero");
-        QTest::newRow("takings") << QStringList{"01/01/2024=100", "01/02/2024=8450"} << false;
-        QTest::newRow("none") << QStringList{} << false;
-        QTest::newRow("a refund month") << QStringList{"01/01/2024=100", "01/02/2024=-250,40"} << true;
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<QSizeF>("canvas");
+        const QSizeF window(1330, 560);
+        QTest::newRow("a month under zero, empty months") << MixedYear << window;
+        QTest::newRow("the same printed") << MixedYear << PrintedCanvas;
+        QTest::newRow("one month") << only(7, 10) << window;
+        QTest::newRow("nothing") << zeros() << window;
+        QTest::newRow("every month under zero") << QList<double>(12, -40) << window;
+        QTest::newRow("large sums on a small window")
+            << QList<double>{123456, 98765, 4321, 0, 77777, 100000, 250000, 199999, 5, 88888, 66666, 43210}
+            << QSizeF(640, 400);
     }
-    void valueAxis()
+    void barLayout()
     {
-        QFETCH(QStringList, archive);
-        QFETCH(bool, belowZero);
-        ChartFixture f;
-        f.store(receipts(archive), "2024.ric");
-        f.open("2024");
-        QVERIFY(f.onChart());
-        const auto axes = f.chart->ChartStats->chart()->axes(Qt::Vertical);
-        QCOMPARE(axes.size(), 1);
-        auto* axis = qobject_cast<QValueAxis*>(axes.first());
-        QVERIFY(axis);
-        const QList<double> values = f.points();
-        QVERIFY(axis->max() > *std::max_element(values.begin(), values.end()));
-        QVERIFY(axis->min() <= *std::min_element(values.begin(), values.end()));
-        QCOMPARE(axis->min() < 0, belowZero);
+        QFETCH(QList<double>, values);
+        QFETCH(QSizeF, canvas);
+        const ChartLayout chart(chartPoints(values), ChartKind::Bars, canvas);
+        QCOMPARE(chart.bars.size(), 12);
+        QVERIFY(chart.slices.isEmpty());
+        QVERIFY(chart.unitHeight > 0);
+
+        const auto zero = std::find_if(chart.ticks.begin(), chart.ticks.end(), [](const auto& t) { return t.value == 0; });
+        QVERIFY(zero != chart.ticks.end());
+        QVERIFY(chart.ticks.first().value <= *std::min_element(values.begin(), values.end()));
+        QVERIFY(chart.ticks.last().value >= *std::max_element(values.begin(), values.end()));
+        for (int i = 1; i < chart.ticks.size(); ++i) {
+            QVERIFY(chart.ticks[i].value > chart.ticks[i - 1].value);
+            QVERIFY(chart.ticks[i].line.first().y() < chart.ticks[i - 1].line.first().y());
+        }
+        // The base of the blocks is the zero plane, between the front and the back of the floor.
+        auto base = [](const ChartLayout::Bar& bar, double v) { return v < 0 ? bar.front.top() : bar.front.bottom(); };
+        const double zeroY = base(chart.bars[0], values[0]);
+        QVERIFY(zeroY < zero->line.first().y() && zeroY > zero->line.at(1).y());
+
+        QList<ChartLayout::Text> texts{chart.title, chart.foot, chart.legendTitle};
+        for (const auto& entry : chart.legend) texts << entry.label;
+        for (const auto& tick : chart.ticks) texts << tick.label;
+        for (int m = 0; m < 12; ++m) {
+            const ChartLayout::Bar& bar = chart.bars[m];
+            const double v = values[m];
+            QCOMPARE(bar.month, m);
+            QCOMPARE(bar.colour.rgba(), Months[m].second);
+            if (m > 0) QVERIFY(bar.front.left() > chart.bars[m - 1].front.right());
+            QVERIFY(qAbs(bar.front.height() - qAbs(v) * chart.unitHeight) < 1e-6);
+            QVERIFY(qAbs(base(bar, v) - zeroY) < 1e-6);
+            QCOMPARE(bar.mark.text, v == 0 ? QStringLiteral("0") : QString::number(v, 'f', 0));
+            const QRectF topFace = bar.top.boundingRect();
+            QVERIFY(topFace.height() > 0);   // an empty month shows its flat block too
+            if (v >= 0) QVERIFY(bar.mark.rect.bottom() <= topFace.top());
+            else QVERIFY(bar.mark.rect.top() >= bar.front.bottom());
+            QVERIFY(bar.mark.rect.center().x() > bar.front.left() && bar.mark.rect.center().x() < topFace.right());
+            QVERIFY(inside(bar.mark.rect, canvas));
+            QVERIFY(bar.mark.rect.bottom() < chart.legendTitle.rect.top());
+            QVERIFY(Months[m].first.startsWith(bar.axisLabel.text));
+            texts << bar.mark << bar.axisLabel;
+        }
+        QCOMPARE(overlapIn(texts), QString());
+        for (const auto& t : texts) QVERIFY2(inside(t.rect, canvas), qPrintable(t.text));
+    }
+
+    // The pie shows the months that took something, in month order clockwise from twelve
+    // o'clock, each slice's angle its share of the full circle, its value beside it at the end
+    // of a leader; a year in which no month took anything shows a notice on an empty disc.
+    void pieLayout_data()
+    {
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<QSizeF>("canvas");
+        const QSizeF window(1330, 560);
+        QTest::newRow("a month under zero, empty months") << MixedYear << window;
+        QTest::newRow("the same printed") << MixedYear << PrintedCanvas;
+        QTest::newRow("one month") << only(3, 40) << window;
+        QTest::newRow("thin slices side by side") << QList<double>{5000, 3, 2, 4, 1, 6, 2, 3, 1, 2, 4, 3} << window;
+        QTest::newRow("thin slices on a small window")
+            << QList<double>{3, 2, 4, 1, 6, 2, 3000, 2500, 1, 2, 4, 3} << QSizeF(640, 400);
+        QTest::newRow("nothing") << zeros() << window;
+        QTest::newRow("refunds only") << only(11, -96) << window;
+    }
+    void pieLayout()
+    {
+        QFETCH(QList<double>, values);
+        QFETCH(QSizeF, canvas);
+        const ChartLayout chart(chartPoints(values), ChartKind::Pie, canvas);
+        QVERIFY(chart.bars.isEmpty());
+        QList<int> shown;
+        double total = 0;
+        for (int m = 0; m < 12; ++m)
+            if (values[m] > 0) {
+                shown << m;
+                total += values[m];
+            }
+        QCOMPARE(chart.slices.size(), shown.size());
+        QCOMPARE(chart.notice.text, shown.isEmpty() ? QStringLiteral("Nessun incasso da rappresentare.") : QString());
+        QVERIFY(chart.disc.width() > 2 * chart.disc.height() * 0.9 && chart.discDepth > 0);
+
+        QList<ChartLayout::Text> texts{chart.title, chart.foot, chart.legendTitle};
+        for (const auto& entry : chart.legend) texts << entry.label;
+        if (shown.isEmpty()) texts << chart.notice;
+        const QPointF centre = chart.disc.center();
+        auto onDisc = [&](QPointF p, double drop) {
+            const double dx = (p.x() - centre.x()) / (chart.disc.width() / 2);
+            const double dy = (p.y() - drop - centre.y()) / (chart.disc.height() / 2);
+            return std::hypot(dx, dy);
+        };
+        double end = 90, spans = 0;
+        for (int i = 0; i < shown.size(); ++i) {
+            const ChartLayout::Slice& slice = chart.slices[i];
+            const int m = shown[i];
+            QCOMPARE(slice.month, m);
+            QCOMPARE(slice.colour.rgba(), Months[m].second);
+            QVERIFY(qAbs(slice.span - 360 * values[m] / total) < 1e-9);
+            QVERIFY(qAbs(slice.start + slice.span - end) < 1e-9);   // clockwise, one after the other
+            end = slice.start;
+            spans += slice.span;
+            QCOMPARE(slice.mark.text, QString::number(values[m], 'f', 0));
+            // The mark lies off the disc; its leader runs from the disc's edge to it, round the disc.
+            const QRectF& r = slice.mark.rect;
+            for (QPointF corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight(), r.center()})
+                QVERIFY(onDisc(corner, 0) > 1 && onDisc(corner, chart.discDepth) > 1);
+            const QPointF from = slice.leader.first(), to = slice.leader.last();
+            QVERIFY(qAbs(onDisc(from, 0) - 1) < 1e-6 || qAbs(onDisc(from, chart.discDepth) - 1) < 1e-6);
+            for (int k = 1; k < slice.leader.size(); ++k)
+                for (int step = 1; step <= 20; ++step) {
+                    const QPointF p = slice.leader[k - 1] + (slice.leader[k] - slice.leader[k - 1]) * (step / 20.0);
+                    const bool side = qAbs(p.x() - centre.x()) < chart.disc.width() / 2 && p.y() > centre.y()
+                                      && p.y() < centre.y() + chart.discDepth;
+                    QVERIFY2(onDisc(p, 0) > 1 - 1e-6 && onDisc(p, chart.discDepth) > 1 - 1e-6 && !side,
+                             qPrintable(slice.mark.text + " leader crosses the disc"));
+                }
+            QVERIFY(qAbs(to.y() - r.center().y()) < 1e-6 && qMin(qAbs(to.x() - r.left()), qAbs(to.x() - r.right())) < 5);
+            texts << slice.mark;
+        }
+        if (!shown.isEmpty()) QVERIFY(qAbs(spans - 360) < 1e-9);
+        QCOMPARE(overlapIn(texts), QString());
+        for (const auto& t : texts) QVERIFY2(inside(t.rect, canvas), qPrintable(t.text));
+    }
+
+    // The title, the foot text and the legend titled "Incassi:" with the twelve months in their
+    // colours, whole on the canvas at any size.
+    void titlesAndLegend_data()
+    {
+        QTest::addColumn<bool>("pie");
+        QTest::addColumn<QSizeF>("canvas");
+        for (bool pie : {false, true}) {
+            const char* kind = pie ? "pie" : "bars";
+            QTest::addRow("%s, window", kind) << pie << QSizeF(1330, 560);
+            QTest::addRow("%s, printed", kind) << pie << PrintedCanvas;
+            QTest::addRow("%s, small window", kind) << pie << QSizeF(640, 400);
+            QTest::addRow("%s, narrow window", kind) << pie << QSizeF(420, 500);
+        }
+    }
+    void titlesAndLegend()
+    {
+        QFETCH(bool, pie);
+        QFETCH(QSizeF, canvas);
+        const ChartLayout chart(chartPoints(MixedYear), pie ? ChartKind::Pie : ChartKind::Bars, canvas);
+        QCOMPARE(chart.title.text, QStringLiteral("Statistiche incassi annuali"));
+        QCOMPARE(chart.foot.text, QStringLiteral("Tutti gli importi sono arrotondati all'euro"));
+        QCOMPARE(chart.legendTitle.text, QStringLiteral("Incassi:"));
+        const QString verdana = ReportFonts::family(QStringLiteral("Verdana"));
+        for (const QFont& font : {chart.titleFont, chart.footFont, chart.legendFont, chart.markFont})
+            QCOMPARE(font.family(), verdana);
+        QVERIFY(chart.titleFont.bold() && chart.footFont.bold());
+        QVERIFY(chart.titleFont.pixelSize() > chart.footFont.pixelSize());
+        QVERIFY(chart.titleFont.pixelSize() > chart.legendFont.pixelSize());
+        QCOMPARE(chart.legend.size(), 12);
+        QList<ChartLayout::Text> texts{chart.title, chart.foot, chart.legendTitle};
+        for (int m = 0; m < 12; ++m) {
+            const ChartLayout::LegendEntry& entry = chart.legend[m];
+            QCOMPARE(entry.month, m);
+            QCOMPARE(entry.label.text, Months[m].first);
+            QCOMPARE(entry.colour.rgba(), Months[m].second);
+            QVERIFY(entry.box.right() < entry.label.rect.left());
+            QVERIFY(entry.box.top() >= chart.legendTitle.rect.top());
+            QVERIFY(entry.box.bottom() < chart.foot.rect.top());
+            texts << entry.label << ChartLayout::Text{QString(), entry.box};
+        }
+        QCOMPARE(overlapIn(texts), QString());
+        for (const auto& t : texts) QVERIFY2(inside(t.rect, canvas), qPrintable(t.text));
     }
 
     // Showing again starts on the year panel with the clock's year and no points; the kind stays.
@@ -373,7 +529,7 @@ private slots:
         QCOMPARE(f.chart->ChartStats->kind(), TakingsChart::Kind::Pie);
         f.open("2024");
         QVERIFY(f.onChart());
-        QVERIFY(qobject_cast<QPieSeries*>(f.chart->ChartStats->chart()->series().first()));
+        QCOMPARE(f.chart->ChartStats->kind(), TakingsChart::Kind::Pie);
         QCOMPARE(f.points(), only(5, 50));
     }
 
@@ -432,30 +588,63 @@ private slots:
         QVERIFY(job.pages.first().find("imgGrafico"));
     }
 
-    // The sheet shows the chart on screen: January's takings as a bar, then as the whole pie.
-    void printedChart()
+    // The printed sheet is lines and text: its title, foot text, legend and every value mark
+    // where the chart puts it, as a reader of the PDF finds them; no picture in it.
+    void printedPage_data()
     {
+        QTest::addColumn<bool>("pie");
+        QTest::newRow("bars") << false;
+        QTest::newRow("pie") << true;
+    }
+    void printedPage()
+    {
+        QFETCH(bool, pie);
         ChartFixture f;
-        f.store(receipts({"01/01/2024=100"}), "2024.ric");
+        f.store(receipts(MixedReceipts), "2024.ric");
         f.open("2024");
-        ReportCapture capture(60);
+        if (pie) QTest::mouseClick(f.chart->btnTorta, Qt::LeftButton);
+        const QString path = f.env.path("grafico.pdf");
+        Report::ScopedOutputHandler printer([&](Report::Output, const Report& report) {
+            QPrinter pdf(QPrinter::HighResolution);
+            pdf.setOutputFormat(QPrinter::PdfFormat);
+            pdf.setOutputFileName(path);
+            report.printTo(pdf);
+            return true;
+        });
         f.messages().answerConfirm(true);
         f.messages().answerInput(QString("1"));
         QTest::mouseClick(f.chart->btnStampa, Qt::LeftButton);
-        QTest::mouseClick(f.chart->btnTorta, Qt::LeftButton);
-        f.messages().answerConfirm(true);
-        f.messages().answerInput(QString("1"));
-        QTest::mouseClick(f.chart->btnStampa, Qt::LeftButton);
-        QCOMPARE(capture.outputs.size(), 2);
-        const QImage bars = capture.outputs[0].pages.first().image;
-        const QImage pie = capture.outputs[1].pages.first().image;
-        QVERIFY(saveGrab(bars, QStringLiteral("statistiche_barre_stampa")));
-        QVERIFY(saveGrab(pie, QStringLiteral("statistiche_torta_stampa")));
-        const QRgb red = 0xFFFF0000, blue = 0xFF0000FF;
-        // Every month has its legend box; only January has a bar or a slice, and the pie is all red.
-        QVERIFY(pixelsOf(bars, red) > 10 * pixelsOf(bars, blue));
-        QVERIFY(pixelsOf(pie, red) > 3 * pixelsOf(bars, red));
-        QVERIFY(pixelsOf(bars, blue) > 0);
+
+        auto document = Poppler::Document::load(path);
+        QVERIFY(document);
+        QCOMPARE(document->numPages(), 1);
+        auto page = document->page(0);
+        QCOMPARE(page->pageSizeF().toSize(), QSize(842, 595));
+        QVERIFY(saveGrab(page->renderToImage(110, 110), pie ? "statistiche_torta_stampa" : "statistiche_barre_stampa"));
+        QVERIFY(!f.env.readFile("grafico.pdf").contains("/Subtype /Image"));
+
+        QList<QPair<QString, QRectF>> words;
+        for (const auto& box : page->textList()) words.append({box->text(), box->boundingBox()});
+        const QString text = page->text(QRectF()).simplified();
+        for (const char* expected : {"Statistiche incassi annuali", "Tutti gli importi sono arrotondati all'euro", "Incassi:"})
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+        for (const auto& month : Months)
+            QVERIFY2(std::any_of(words.begin(), words.end(), [&](const auto& w) { return w.first == month.first; }),
+                     qPrintable(month.first));
+
+        const ChartLayout chart(chartPoints(MixedYear), pie ? ChartKind::Pie : ChartKind::Bars, PrintedCanvas);
+        QList<ChartLayout::Text> marks;
+        for (const auto& bar : chart.bars) marks << bar.mark;
+        for (const auto& slice : chart.slices) marks << slice.mark;
+        QCOMPARE(marks.size(), pie ? std::count_if(MixedYear.begin(), MixedYear.end(), [](double v) { return v > 0; }) : 12);
+        for (const ChartLayout::Text& mark : marks) {
+            const QRectF where(onSheet(mark.rect.topLeft()), onSheet(mark.rect.bottomRight()));
+            QVERIFY2(std::any_of(words.begin(), words.end(),
+                                 [&](const auto& w) {
+                                     return w.first == mark.text && where.adjusted(-2, -2, 2, 2).contains(w.second.center());
+                                 }),
+                     qPrintable(mark.text));
+        }
     }
 
     void hints_data()
