@@ -1,5 +1,6 @@
 #include "reporting/TakingsChart.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPaintDevice>
 #include <QPainter>
@@ -24,7 +25,8 @@ void text(QPainter& painter, const QFont& font, const QColor& colour, const Char
 {
     painter.setFont(font);
     painter.setPen(colour);
-    painter.drawText(t.rect, Qt::AlignCenter | Qt::TextDontClip, t.text);
+    // The box is the text's own: drawn from its baseline, with no layout to make.
+    painter.drawText(QPointF(t.rect.left(), t.rect.top() + QFontMetricsF(font).ascent()), t.text);
 }
 
 // A mark over gridlines or leaders keeps a light ground of its own.
@@ -85,8 +87,10 @@ void paintBars(QPainter& painter, const ChartLayout& chart)
         text(painter, chart.axisFont, AxisText, tick.label);
     }
 
+    // Faces filled without outlines and each block edged in one stroke; the front face, square
+    // to the screen, needs no smoothing: fewer and cheaper fills for the same picture.
     for (const ChartLayout::Bar& bar : chart.bars) {
-        painter.setPen(edge(bar.colour));
+        painter.setPen(Qt::NoPen);
         QLinearGradient side(bar.side.boundingRect().topLeft(), bar.side.boundingRect().topRight());
         side.setColorAt(0, bar.colour.darker(150));
         side.setColorAt(1, bar.colour.darker(175));
@@ -96,10 +100,18 @@ void paintBars(QPainter& painter, const ChartLayout& chart)
         face.setColorAt(0, bar.colour.lighter(112));
         face.setColorAt(0.45, bar.colour);
         face.setColorAt(1, bar.colour.darker(112));
-        painter.setBrush(face);
-        painter.drawRect(bar.front);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.fillRect(bar.front, face);
+        painter.setRenderHint(QPainter::Antialiasing, true);
         painter.setBrush(bar.colour.lighter(135));
         painter.drawPolygon(bar.top);
+        QPainterPath edges;
+        edges.addPolygon(bar.top);
+        edges.closeSubpath();
+        edges.addPolygon(bar.side);
+        edges.closeSubpath();
+        edges.addRect(bar.front);
+        painter.strokePath(edges, edge(bar.colour));
     }
     for (const ChartLayout::Bar& bar : chart.bars) {
         mark(painter, chart, bar.mark);
