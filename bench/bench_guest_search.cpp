@@ -16,7 +16,7 @@
 #include "common/RecordLayout.h"
 #include "common/ResultList.h"
 #include "guests/GuestLines.h"
-#include "guests/GuestPick.h"
+#include "common/PickTargets.h"
 #include "guests/SchedaCliente.h"
 #include "guests/frmClienti.h"
 #include "guests/frmTrovaClienti.h"
@@ -142,7 +142,7 @@ void Pick(benchmark::State& state, QLatin1StringView tag)
     for (auto _ : state) {
         const std::optional<ChosenRecord> found = ReadChosenRecord(a.path, TSchedaCliente::layout(), chosen, GuestLine);
         if (!found) state.SkipWithError("the card is not found");
-        else PickGuest(tag, found->record, found->position);
+        else PickTargets::write(QString(tag), found->record, found->position);
     }
     if (tag == CallerTag::Clienti && registry->lblPosizione->text() != QString::number(cards))
         state.SkipWithError("not the last card");

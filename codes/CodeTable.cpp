@@ -1,7 +1,7 @@
 #include "codes/CodeTable.h"
 #include "codes/CodeTableTexts.h"
+#include "common/PickTargets.h"
 #include "common/ResultList.h"
-#include "guests/frmClienti.h"
 #include "common/ResultsPanel.h"
 #include "common/Text.h"
 #include "platform/Application.h"
@@ -43,11 +43,6 @@ QStringList CodeTableRows(const QString& resource)
     QStringList rows = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
     tables.insert(resource, rows);
     return rows;
-}
-
-QWidget* CodeTableTarget()
-{
-    return frmClienti;
 }
 
 CodeTableDialog::CodeTableDialog(const Setup& setup, QWidget* parent) : FixedDialog(parent), picks(setup.picks)
@@ -112,7 +107,7 @@ void CodeTableDialog::lstRecordsDblClick()
     try {
         const int row = SelectedRow(lstRecords);
         const QString tag = Trim(lblMemory->text());
-        QWidget* target = CodeTableTarget();
+        QWidget* target = PickTargets::window(tag);
         for (const CodePick& pick : picks) {
             if (pick.tag != tag || row < 0 || !target) continue;
             const Parts parts = split(lstRecords->item(row)->text());

@@ -23,9 +23,6 @@ QStringList CodeTableRows(const QString& resource);
 // (the benchmark of the windows created at start times that reading).
 void ForgetCodeTableRows();
 
-// The window the tables write into: the guest registry.
-QWidget* CodeTableTarget();
-
 // Where a pick goes for one caller tag: the registry's controls by name; no province control
 // where the tag takes none.
 struct CodePick {

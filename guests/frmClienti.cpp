@@ -1,4 +1,5 @@
 #include "guests/frmClienti.h"
+#include "guests/RegistryPicks.h"
 #include "codes/OpenCheck.h"
 #include "codes/frmCodici_Comuni.h"
 #include "codes/frmCodici_Documenti.h"
@@ -11,6 +12,7 @@
 #include "common/RecordNavigator.h"
 #include "common/ScreenMapping.h"
 #include "common/Text.h"
+#include "common/StartScreen.h"
 #include "guests/SchedaCliente.h"
 #include "guests/frmAllegaCartella.h"
 #include "guests/frmCartella.h"
@@ -31,7 +33,6 @@
 #include "platform/PictureButton.h"
 #include "shell/HelpTopics.h"
 #include "shell/Misc.h"
-#include "shell/frmAvvio.h"
 #include "shell/frmGuida.h"
 
 #include <QCheckBox>
@@ -128,6 +129,7 @@ TfrmClienti::TfrmClienti(QWidget* parent) : QWidget(parent)
     setup.failureKinds = {Messages::Kind::Error, Messages::Kind::Error, Messages::Kind::Error,
                           Messages::Kind::Error, Messages::Kind::Error};
     navigator = std::make_unique<RecordNavigator>(setup);
+    AddRegistryPickTargets(*this);
     FormCreate();
 }
 
@@ -805,7 +807,7 @@ void TfrmClienti::FormShow()
 
 void TfrmClienti::FormClose()
 {
-    if (frmAvvio) frmAvvio->show();
+    StartScreen::show();
     hide();
 }
 

@@ -1,6 +1,6 @@
 #include "guests/frmTrovaClienti.h"
 #include "guests/GuestLines.h"
-#include "guests/GuestPick.h"
+#include "common/PickTargets.h"
 #include "guests/SchedaCliente.h"
 
 #include <QLabel>
@@ -62,5 +62,5 @@ ListDialog::PickSource TfrmTrovaClienti::pickSource() const
 
 void TfrmTrovaClienti::pick(const Record& record, int position)
 {
-    PickGuest(lblMemory->text(), record, position);
+    PickTargets::write(lblMemory->text(), record, position);
 }

@@ -2,7 +2,7 @@
 #include "common/ArchiveError.h"
 #include "common/CallerTags.h"
 #include "guests/GuestLines.h"
-#include "guests/GuestPick.h"
+#include "common/PickTargets.h"
 #include "guests/SchedaCliente.h"
 
 #include <QLineEdit>
@@ -43,5 +43,5 @@ ListDialog::PickSource TfrmTrovaSegnalati::pickSource() const
 
 void TfrmTrovaSegnalati::pick(const Record& record, int position)
 {
-    PickGuest(CallerTag::Clienti, record, position);
+    PickTargets::write(QString(CallerTag::Clienti), record, position);
 }

@@ -2,9 +2,11 @@
 #include "common/ArchiveFile.h"
 #include "common/CallerTags.h"
 #include "common/Numbers.h"
+#include "common/PickTargets.h"
 #include "common/RecordNavigator.h"
 #include "common/ScreenMapping.h"
 #include "common/Text.h"
+#include "common/StartScreen.h"
 #include "guests/frmAllegaCartella.h"
 #include "platform/CommandBar.h"
 #include "platform/Dialogs.h"
@@ -22,7 +24,6 @@
 #include "pricelist/frmStampaServizi.h"
 #include "pricelist/frmTrovaServizi.h"
 #include "shell/HelpTopics.h"
-#include "shell/frmAvvio.h"
 #include "shell/frmGuida.h"
 
 #include <QCloseEvent>
@@ -124,6 +125,9 @@ TfrmServizi::TfrmServizi(QWidget* parent) : QWidget(parent)
     setup.failureKinds = {Messages::Kind::Error, Messages::Kind::Error, Messages::Kind::Error,
                           Messages::Kind::Error, Messages::Kind::Warning};
     navigator = std::make_unique<RecordNavigator>(setup);
+    // "servizi": the price-list search shows the chosen card here.
+    PickTargets::add(this, TSchedaServizio::layout(), QString(CallerTag::Servizi),
+                     [this](const Record& card, int position) { showCard(card, position); });
     FormCreate();
 }
 
@@ -401,7 +405,7 @@ void TfrmServizi::FormShow()
 
 void TfrmServizi::FormClose()
 {
-    if (frmAvvio) frmAvvio->show();
+    StartScreen::show();
 }
 
 void TfrmServizi::cmdNuovoClick()

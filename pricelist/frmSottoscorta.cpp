@@ -2,7 +2,8 @@
 #include "common/ArchiveError.h"
 #include "common/RecordNavigator.h"
 #include "platform/Messages.h"
-#include "pricelist/PickTargets.h"
+#include "common/CallerTags.h"
+#include "common/PickTargets.h"
 #include "pricelist/PriceListLines.h"
 #include "pricelist/SchedaServizio.h"
 
@@ -41,5 +42,5 @@ ListDialog::PickSource TfrmSottoscorta::pickSource() const
 
 void TfrmSottoscorta::pick(const Record& record, int position)
 {
-    PickIntoPriceList(record, position);
+    PickTargets::write(QString(CallerTag::Servizi), record, position);
 }

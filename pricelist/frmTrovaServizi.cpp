@@ -1,5 +1,5 @@
 #include "pricelist/frmTrovaServizi.h"
-#include "pricelist/PickTargets.h"
+#include "common/PickTargets.h"
 #include "pricelist/PriceListLines.h"
 #include "pricelist/SchedaServizio.h"
 
@@ -63,5 +63,5 @@ ListDialog::PickSource TfrmTrovaServizi::pickSource() const
 
 void TfrmTrovaServizi::pick(const Record& record, int position)
 {
-    PickCard(lblMemory->text(), record, position);
+    PickTargets::write(lblMemory->text(), record, position);
 }

@@ -2,6 +2,7 @@
 #include "common/CallerTags.h"
 #include "common/Dates.h"
 #include "common/Text.h"
+#include "common/StartScreen.h"
 #include "platform/Fields.h"
 #include "platform/Icons.h"
 #include "platform/Look.h"
@@ -12,7 +13,6 @@
 #include "receipts/frmRicevute.h"
 #include "reporting/frmStatistiche.h"
 #include "shell/HelpTopics.h"
-#include "shell/frmAvvio.h"
 #include "shell/frmGuida.h"
 
 #include <QCloseEvent>
@@ -194,7 +194,7 @@ void TfrmMenuRicevute::imgGuidaClick()
 void TfrmMenuRicevute::FormClose()
 {
     const QString tag = Trim(lblMemory->text());
-    QWidget* next = tag == ToStart  ? static_cast<QWidget*>(frmAvvio)
+    QWidget* next = tag == ToStart  ? StartScreen::window()
                    : tag == ToEditor ? static_cast<QWidget*>(frmRicevute)
                    : tag == ToChart  ? static_cast<QWidget*>(frmStatistiche)
                                      : nullptr;

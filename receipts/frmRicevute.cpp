@@ -1,4 +1,5 @@
 #include "receipts/frmRicevute.h"
+#include "receipts/EditorPicks.h"
 #include "common/ArchiveFile.h"
 #include "codes/OpenCheck.h"
 #include "common/CallerTags.h"
@@ -8,6 +9,7 @@
 #include "common/RecordNavigator.h"
 #include "common/ScreenMapping.h"
 #include "common/Text.h"
+#include "common/StartScreen.h"
 #include "guests/frmTrovaClienti.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -36,7 +38,6 @@
 #include "reporting/frmRiepTrimestrale.h"
 #include "reporting/frmStampaRicevuta.h"
 #include "shell/HelpTopics.h"
-#include "shell/frmAvvio.h"
 #include "shell/frmGuida.h"
 
 #include <QCheckBox>
@@ -119,6 +120,7 @@ TfrmRicevute::TfrmRicevute(QWidget* parent) : QWidget(parent)
     setup.failureKinds = {Messages::Kind::Warning, Messages::Kind::Error, Messages::Kind::Error,
                           Messages::Kind::Error, Messages::Kind::Warning};
     navigator = std::make_unique<RecordNavigator>(setup);
+    AddEditorPickTargets(*this);
     FormCreate();
 }
 
@@ -682,7 +684,7 @@ void TfrmRicevute::FormClose()
     } catch (const ArchiveError&) {
         Messages::warning(SettingsFailureMessage);
     }
-    if (frmAvvio) frmAvvio->show();
+    StartScreen::show();
 }
 
 void TfrmRicevute::subNuovoRecord()

@@ -2,6 +2,7 @@
 #include "common/Dates.h"
 #include "common/Numbers.h"
 #include "common/Text.h"
+#include "common/StartScreen.h"
 #include "platform/Application.h"
 #include "platform/Fields.h"
 #include "platform/Icons.h"
@@ -12,7 +13,6 @@
 #include "receipts/SchedaRicevuta.h"
 #include "reporting/ReportingTopics.h"
 #include "reporting/SummaryScan.h"
-#include "shell/frmAvvio.h"
 #include "shell/frmGuida.h"
 
 #include <QCloseEvent>
@@ -229,7 +229,7 @@ void TfrmStatistiche::FormShow()
 
 void TfrmStatistiche::FormClose()
 {
-    if (frmAvvio) frmAvvio->show();
+    StartScreen::show();
 }
 
 void TfrmStatistiche::btnApriClick()

@@ -1,4 +1,5 @@
 #include "shell/frmAvvio.h"
+#include "common/StartScreen.h"
 #include "guests/frmClienti.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
@@ -81,6 +82,7 @@ TfrmAvvio::TfrmAvvio(QWidget* parent) : QWidget(parent, Qt::Window)
     using Artwork::Glyph;
     setObjectName(QStringLiteral("frmAvvio"));
     setWindowTitle(QStringLiteral(" Quorvani"));
+    StartScreen::setFinder([] { return static_cast<QWidget*>(frmAvvio); });
     // Never smaller than its pictures: restoring and shrinking the window must not cut any off.
     setMinimumSize(panelWidth, panelHeight);
     setWindowState(Qt::WindowMaximized);

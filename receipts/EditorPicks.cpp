@@ -1,26 +1,31 @@
-#include "guests/GuestPick.h"
+#include "receipts/EditorPicks.h"
 #include "common/CallerTags.h"
+#include "common/PickTargets.h"
 #include "common/RecordLayout.h"
 #include "common/Text.h"
 #include "guests/SchedaCliente.h"
-#include "guests/frmClienti.h"
 #include "platform/Fields.h"
+#include "pricelist/SchedaServizio.h"
 #include "receipts/frmRicevute.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
-void PickGuest(const QString& tag, const Record& card, int position)
+void AddEditorPickTargets(TfrmRicevute& editor)
 {
-    const QString caller = Trim(tag);
-    if (caller == CallerTag::Clienti) {
-        if (frmClienti) frmClienti->showCard(card, position);
-        return;
+    TfrmRicevute* e = &editor;
+    // "ric_01".."ric_30": Descrizione and Prezzo of the card, as stored, into that receipt line.
+    for (int line = 1; line <= CallerTag::Lines; ++line) {
+        PickTargets::add(e, TSchedaServizio::layout(), CallerTag::receiptLine(line), [e, line](const Record& card, int) {
+            Fields::setText(e->txtDesc[line - 1], Trim(card.get(QStringLiteral("Descrizione"))));
+            Fields::setText(e->txtPrezzo[line - 1], Trim(card.get(QStringLiteral("Prezzo"))));
+        });
     }
-    const bool withAccount = caller == CallerTag::RicConto;
-    if (!withAccount && caller != CallerTag::RicAnagrafica) return;
-    if (frmRicevute) CopyGuestToReceipt(card, *frmRicevute, withAccount);
+    PickTargets::add(e, TSchedaCliente::layout(), QString(CallerTag::RicAnagrafica),
+                     [e](const Record& card, int) { CopyGuestToReceipt(card, *e, false); });
+    PickTargets::add(e, TSchedaCliente::layout(), QString(CallerTag::RicConto),
+                     [e](const Record& card, int) { CopyGuestToReceipt(card, *e, true); });
 }
 
 void CopyGuestToReceipt(const Record& card, TfrmRicevute& editor, bool withAccount)
