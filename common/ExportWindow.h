@@ -63,6 +63,8 @@ public:
 protected:
     ExportWindow(const Setup& setup, QWidget* parent);
     void showEvent(QShowEvent* event) override;
+    // For a window whose archive is the one its opener has open.
+    void setArchivePath(std::function<QString()> path) { s.archivePath = std::move(path); }
 
 private:
     Setup s;

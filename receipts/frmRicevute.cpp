@@ -30,6 +30,7 @@
 #include "receipts/frmSospese.h"
 #include "receipts/frmTrovaRicevute.h"
 #include "pricelist/frmTrovaServizi.h"
+#include "reporting/RicevutaSheet.h"
 #include "reporting/frmAnteprimaRicevuta.h"
 #include "reporting/frmExpRicevute.h"
 #include "reporting/frmPDF_Ricevuta.h"
@@ -867,19 +868,28 @@ void TfrmRicevute::cmdNumerazioneClick()
     MostraDialogo(dialog);
 }
 
+ReceiptSource TfrmRicevute::reportSource()
+{
+    ReceiptSource source;
+    source.archivePath = [this] { return lblFile->text(); };
+    source.year = [this] { return lblAnno->text(); };
+    source.controlText = [this](const QString& control) { return RicevutaSheet::controlText(this, control); };
+    return source;
+}
+
 void TfrmRicevute::cmdStampaClick()
 {
-    MostraDialogo(new TfrmStampaRicevuta(this));
+    MostraDialogo(withSource(new TfrmStampaRicevuta(this)));
 }
 
 void TfrmRicevute::cmdAnteprimaClick()
 {
-    MostraDialogo(new TfrmAnteprimaRicevuta(this));
+    MostraDialogo(withSource(new TfrmAnteprimaRicevuta(this)));
 }
 
 void TfrmRicevute::cmdPDFClick()
 {
-    MostraDialogo(new TfrmPDF_Ricevuta(this));
+    MostraDialogo(withSource(new TfrmPDF_Ricevuta(this)));
 }
 
 void TfrmRicevute::cmdTrovaClick()
@@ -922,7 +932,9 @@ void TfrmRicevute::btnLogoClick()
 
 void TfrmRicevute::cmdEsportaClick()
 {
-    MostraDialogo(new TfrmExpRicevute(this));
+    auto* dialog = new TfrmExpRicevute(this);
+    dialog->setSource(reportSource());
+    MostraDialogo(dialog);
 }
 
 void TfrmRicevute::btnCodFiscDittaClick()
@@ -948,21 +960,21 @@ void TfrmRicevute::btnIvaClienteClick()
 // The monthly and quarterly summaries take the year of the open archive; the yearly one reads it.
 void TfrmRicevute::cmdRiepMensileClick()
 {
-    auto* dialog = new TfrmRiepMensile(this);
+    auto* dialog = withSource(new TfrmRiepMensile(this));
     dialog->lblAnno->setText(Trim(lblAnno->text()));
     MostraDialogo(dialog);
 }
 
 void TfrmRicevute::cmdRiepTrimestraleClick()
 {
-    auto* dialog = new TfrmRiepTrimestrale(this);
+    auto* dialog = withSource(new TfrmRiepTrimestrale(this));
     dialog->lblAnno->setText(Trim(lblAnno->text()));
     MostraDialogo(dialog);
 }
 
 void TfrmRicevute::cmdRiepAnnualeClick()
 {
-    MostraDialogo(new TfrmRiepAnnuale(this));
+    MostraDialogo(withSource(new TfrmRiepAnnuale(this)));
 }
 
 void TfrmRicevute::btnCancDittaClick()

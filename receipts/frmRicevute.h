@@ -1,6 +1,7 @@
 #pragma once
 // The receipt editor: one receipt of one year archive at a time, with its issuer, guest and
 // receipt blocks, 30 lines on three pages, the totals and the command bar. Long-lived window.
+#include "reporting/ReceiptSource.h"
 #include <QWidget>
 #include <QList>
 #include <array>
@@ -130,6 +131,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // What the reports opened here print: this window's archive, year and controls.
+    ReceiptSource reportSource();
+    template <class Report> Report* withSource(Report* report)
+    {
+        report->source = reportSource();
+        return report;
+    }
+
     void buildLayout();
     void attachBehaviours();
     Totals computeTotalsOnScreen();

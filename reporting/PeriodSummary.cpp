@@ -89,7 +89,7 @@ void PeriodSummaryDialog::btnVisualizzaClick()
 {
     const int item = cboSelezione->currentIndex();
     const QString year = Trim(lblAnno->text());
-    const SummaryScan scan = ScanSummary(EditorArchivePath(), year, kind.months(item));
+    const SummaryScan scan = ScanSummary(Trim(source.archivePath()), year, kind.months(item));
     // After a failure nothing new is shown: the window stays on the selection panel.
     if (scan.stop != SummaryScan::Stop::None) return;
     panContainer->showScan(scan, kind.headingPrefix + LowerAZ(Trim(cboSelezione->currentText())) + QLatin1Char(' ')

@@ -1,7 +1,6 @@
 #include "reporting/RicevutaDialog.h"
 #include "receipts/EditorLook.h"
 #include "receipts/IssuerLogo.h"
-#include "receipts/frmRicevute.h"
 
 #include <QLabel>
 #include <QShowEvent>
@@ -33,7 +32,7 @@ void RicevutaDialog::FormShow()
 void RicevutaDialog::prepareSheet()
 {
     RicevutaSheet::fill(repDuplice, imgLogo->pixmap().toImage(),
-                        [](const QString& control) { return RicevutaSheet::controlText(frmRicevute, control); });
+                        [this](const QString& control) { return source.controlText(control); });
     repDuplice.prepare();
 }
 

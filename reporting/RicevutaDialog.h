@@ -1,10 +1,11 @@
 #pragma once
 #include "platform/PrintDialogFrame.h"
 // What the print, preview and PDF dialogs of the receipt add to the print dialog frame: the logo
-// loaded when it is shown, and the sheet filled from the receipt editor's controls as they are
-// on screen.
+// loaded when it is shown, and the sheet filled from the controls of the receipt editor that
+// opened them, as they are on screen.
 #include "platform/report/Report.h"
 #include "receipts/EditorLook.h"
+#include "reporting/ReceiptSource.h"
 #include "reporting/RicevutaSheet.h"
 
 #include <QStringList>
@@ -26,6 +27,8 @@ public:
     QLabel* imgTemp;   // hidden: the built-in picture used when Logo.bmp cannot be loaded
 
     Report repDuplice;
+    // The receipt on screen in the window that opened this one.
+    ReceiptSource source;
 
     void FormCreate();
     void FormShow();

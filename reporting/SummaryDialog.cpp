@@ -2,7 +2,6 @@
 #include "common/Text.h"
 #include "platform/Application.h"
 #include "platform/Look.h"
-#include "receipts/frmRicevute.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -65,7 +64,4 @@ void SummaryDialog::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
-QString EditorArchivePath()
-{
-    return Trim(frmRicevute->lblFile->text());
-}
+

@@ -1,6 +1,7 @@
 #pragma once
 // What the three summary windows share: a maximised dialog with the system's window buttons,
 // opened by the receipt editor, that holds the summary result panel and empties it on closing.
+#include "reporting/ReceiptSource.h"
 #include "reporting/SummaryPanel.h"
 #include <QDialog>
 
@@ -21,6 +22,9 @@ public:
     QPushButton* btnStampa;
     QPushButton* btnEsci;
 
+    // The archive of the receipt editor that opened the window, and its year.
+    ReceiptSource source;
+
     virtual void FormShow() = 0;
     void FormClose();
     void btnTrovaClick() { panContainer->btnTrovaClick(); }
@@ -40,4 +44,3 @@ protected:
 };
 
 // The path of the year archive open in the receipt editor (its lblFile, trimmed).
-QString EditorArchivePath();

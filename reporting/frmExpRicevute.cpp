@@ -1,7 +1,6 @@
 #include "reporting/frmExpRicevute.h"
 #include "common/Text.h"
 #include "receipts/SchedaRicevuta.h"
-#include "receipts/frmRicevute.h"
 
 #include <QLabel>
 
@@ -42,7 +41,6 @@ ExportWindow::Setup setup()
     s.objectName = QStringLiteral("frmExpRicevute");
     s.caption = QStringLiteral(" Esporta archivio ricevute in Microsoft Excel");
     s.layout = &TSchedaRicevuta::layout();
-    s.archivePath = [] { return Trim(frmRicevute->lblFile->text()); };
     s.columns = columns();
     s.fileName = QStringLiteral("Archivio_Ricevute.xls");
     s.sheetName = QStringLiteral("Archivio Ricevute");
@@ -64,4 +62,10 @@ HelpTopic receiptExportHelpTopic()
 
 TfrmExpRicevute::TfrmExpRicevute(QWidget* parent) : ExportWindow(setup(), parent)
 {
+    setSource(ReceiptSource());
+}
+
+void TfrmExpRicevute::setSource(const ReceiptSource& source)
+{
+    setArchivePath([path = source.archivePath] { return Trim(path()); });
 }

@@ -1,7 +1,6 @@
 #include "reporting/frmRiepAnnuale.h"
 #include "common/Text.h"
 #include "platform/Messages.h"
-#include "receipts/frmRicevute.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -28,8 +27,8 @@ QString IncompleteSummaryWarning(const SummaryScan& scan)
 
 void TfrmRiepAnnuale::FormShow()
 {
-    const QString year = Trim(frmRicevute->lblAnno->text());
-    const SummaryScan scan = ScanSummary(EditorArchivePath(), year, SummaryMonths::wholeYear());
+    const QString year = Trim(source.year());
+    const SummaryScan scan = ScanSummary(Trim(source.archivePath()), year, SummaryMonths::wholeYear());
     // A failure keeps what was read; the totals and the count are those of the lines listed.
     panContainer->showScan(scan, QStringLiteral("Ricevute emesse nell'anno ") + year);
     txtTrova->setFocus();
