@@ -7,6 +7,8 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+#include <array>
+
 namespace {
 
 // Millimetres to the device's pixels.
@@ -15,32 +17,61 @@ struct Scale {
     QRectF operator()(const QRectF& r) const { return QRectF(r.x() * x, r.y() * y, r.width() * x, r.height() * y); }
 };
 
-// One line of text, its runs laid side by side in the box by the object's alignment.
-void drawTextLine(QPainter& painter, const QRectF& box, const ReportObject& o, const QString& text)
-{
-    const QList<ReportMarkup::Run> runs = ReportMarkup::runs(text, o.tags, o.font.bold);
-    const QFont regular = ReportFonts::font(o.font, false), bold = ReportFonts::font(o.font, true);
-    QPaintDevice* device = painter.device();
-    const QFontMetricsF regularMetrics(regular, device), boldMetrics(bold, device);
-    const QFontMetricsF& lineMetrics = o.font.bold ? boldMetrics : regularMetrics;
-
-    double width = 0;
-    for (const auto& run : runs) width += (run.bold ? boldMetrics : regularMetrics).horizontalAdvance(run.text);
-    double x = box.left();
-    if (o.alignment & Qt::AlignHCenter) x += (box.width() - width) / 2;
-    else if (o.alignment & Qt::AlignRight) x += box.width() - width;
-    double top = box.top();
-    if (o.alignment & Qt::AlignVCenter) top += (box.height() - lineMetrics.height()) / 2;
-    else if (o.alignment & Qt::AlignBottom) top += box.height() - lineMetrics.height();
-    const double baseline = top + lineMetrics.ascent();
-
-    painter.setPen(o.font.colour);
-    for (const auto& run : runs) {
-        painter.setFont(run.bold ? bold : regular);
-        painter.drawText(QPointF(x, baseline), run.text);
-        x += (run.bold ? boldMetrics : regularMetrics).horizontalAdvance(run.text);
+// What an object's lines share: its two fonts and their metrics on the device, built once per
+// object and not for each of its lines (a list print has 100,000).
+class TextStyle {
+public:
+    TextStyle(const ReportObject& o, QPaintDevice* device)
+        : o(o), regular(ReportFonts::font(o.font, false)), bold(ReportFonts::font(o.font, true)),
+          regularMetrics(regular, device), boldMetrics(bold, device),
+          lineMetrics(o.font.bold ? boldMetrics : regularMetrics)
+    {
     }
-}
+
+    // One line of text, its runs laid side by side in the box by the object's alignment.
+    void drawLine(QPainter& painter, const QRectF& box, const QString& text)
+    {
+        if (!o.tags) {
+            drawRuns(painter, box, std::array<ReportMarkup::Run, 1>{{{text, o.font.bold}}});
+            return;
+        }
+        drawRuns(painter, box, ReportMarkup::runs(text, o.tags, o.font.bold));
+    }
+
+private:
+    const ReportObject& o;
+    const QFont regular, bold;
+    const QFontMetricsF regularMetrics, boldMetrics;
+    const QFontMetricsF& lineMetrics;
+    int fontSet = -1;   // the font last set on the painter: 0 regular, 1 bold
+
+    template <class Runs>
+    void drawRuns(QPainter& painter, const QRectF& box, const Runs& runs)
+    {
+        double x = box.left();
+        // Left-aligned text needs no measuring before it is drawn.
+        if (o.alignment & (Qt::AlignHCenter | Qt::AlignRight)) {
+            double width = 0;
+            for (const auto& run : runs) width += metrics(run.bold).horizontalAdvance(run.text);
+            x += (o.alignment & Qt::AlignHCenter) ? (box.width() - width) / 2 : box.width() - width;
+        }
+        double top = box.top();
+        if (o.alignment & Qt::AlignVCenter) top += (box.height() - lineMetrics.height()) / 2;
+        else if (o.alignment & Qt::AlignBottom) top += box.height() - lineMetrics.height();
+        const double baseline = top + lineMetrics.ascent();
+        for (qsizetype i = 0; i < qsizetype(runs.size()); ++i) {
+            const ReportMarkup::Run& run = runs[i];
+            if (fontSet != int(run.bold)) {
+                painter.setFont(run.bold ? bold : regular);
+                fontSet = int(run.bold);
+            }
+            painter.drawText(QPointF(x, baseline), run.text);
+            if (i + 1 < qsizetype(runs.size())) x += metrics(run.bold).horizontalAdvance(run.text);
+        }
+    }
+
+    const QFontMetricsF& metrics(bool isBold) const { return isBold ? boldMetrics : regularMetrics; }
+};
 
 QPen linePen(const ReportObject& o, const Scale& scale)
 {
@@ -61,8 +92,10 @@ void paintObject(QPainter& painter, const PlacedObject& placed, const Scale& sca
     case ReportObject::Kind::Memo: {
         if (o.background.isValid()) painter.fillRect(r, o.background);
         const QRectF inner = r.adjusted(o.padLeft * scale.x, o.padTop * scale.y, -o.padRight * scale.x, -o.padBottom * scale.y);
+        TextStyle style(o, painter.device());
+        painter.setPen(o.font.colour);
         if (o.kind == ReportObject::Kind::Text && !o.wrap) {
-            drawTextLine(painter, inner, o, placed.text);
+            style.drawLine(painter, inner, placed.text);
         } else {
             const double pitch = (o.lineHeight > 0 ? o.lineHeight : ReportFonts::lineHeight(o.font)) * scale.y;
             double top = inner.top() + placed.firstLine * pitch;
@@ -72,7 +105,7 @@ void paintObject(QPainter& painter, const PlacedObject& placed, const Scale& sca
                 else if (o.alignment & Qt::AlignBottom) top += inner.height() - block;
             }
             for (int i = 0; i < placed.lines.size(); ++i)
-                drawTextLine(painter, QRectF(inner.left(), top + i * pitch, inner.width(), pitch), o, placed.lines.at(i));
+                style.drawLine(painter, QRectF(inner.left(), top + i * pitch, inner.width(), pitch), placed.lines.at(i));
         }
         break;
     }
