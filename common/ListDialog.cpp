@@ -10,25 +10,31 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
-constexpr int ClientWidth = 862;
+constexpr int DesignWidth = 862;
 constexpr int ClientHeight = 560;
+constexpr int ScreenMargin = 24;
 } // namespace
+
+int ListWindowWidth(int lineWidth, int besideLines, int areaWidth)
+{
+    return std::max(DesignWidth, std::min(lineWidth + besideLines, areaWidth - 2 * ScreenMargin));
+}
 
 ListDialog::ListDialog(const Setup& setup, QWidget* parent) : FixedDialog(parent)
 {
     setObjectName(setup.objectName);
     setWindowTitle(setup.caption);
-    setFixedSize(ClientWidth, ClientHeight);
+    setFixedSize(DesignWidth, ClientHeight);
     Look::style(this);
 
     ResultsPanel::Setup panel;
     panel.order = setup.order;
-    panel.itemWidth = setup.itemWidth;
     panel.explanations = {
         QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco da cercare e premere "
                        "il pulsante Trova."),
@@ -107,6 +113,7 @@ void ListDialog::runSearch(const std::function<QList<ListEntry>()>& search)
     if (lblTrovate) panContainer->setCount(list.count(), CountSchede);
     if (panAvvio) panAvvio->hide();
     panContainer->show();
+    fitToLines();
     txtTrova->clear();
     txtTrova->setFocus();
 }
@@ -119,6 +126,19 @@ QLabel* ListDialog::hiddenLabel(const char* name)
     return label;
 }
 
+void ListDialog::fitToLines()
+{
+    // Beside the lines: the window's margins, the list's frame and its vertical scroll bar.
+    lstRecords->ensurePolished();
+    const QMargins margins = rootLayout->contentsMargins();
+    const int beside = margins.left() + margins.right() + 2 * lstRecords->frameWidth()
+        + lstRecords->verticalScrollBar()->sizeHint().width();
+    const int frame = frameGeometry().width() - width();
+    setFixedSize(ListWindowWidth(lstRecords->lineWidth(), beside, Look::screenArea(this).width() - frame),
+                 ClientHeight);
+    Look::centreOnScreen(this);
+}
+
 void ListDialog::FormClose()
 {
     panContainer->list().clear();
@@ -129,12 +149,9 @@ void ListDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
-    if (const QScreen* screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
     ErrorReport::guarded([this] { FormShow(); });
+    // The lists are filled by FormShow; a search starts on its criteria at the design width.
+    fitToLines();
 }
 
 void ListDialog::closeEvent(QCloseEvent* event)

@@ -1,7 +1,8 @@
 #pragma once
 // A list window: a fixed-size dialog centred on the screen that only its own commands close,
 // holding the results panel (ResultsPanel) and, for a search, a criteria panel (CriteriaPanel)
-// in the same place. A double click reads the chosen line's own record again (ReadChosenRecord:
+// in the same place. Once its list is filled the window is as wide as its lines, where the
+// screen allows. A double click reads the chosen line's own record again (ReadChosenRecord:
 // at the position the line keeps, or where the archive now holds it) and hands it on (pick); a
 // failure, or a line no record gives any more, writes nothing and shows the archive notice, and
 // the window closes all the same.
@@ -17,6 +18,11 @@ class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
+// The client width of a list window whose lines are `lineWidth` pixels wide, with `besideLines`
+// pixels of the window beside them, on a screen area `areaWidth` pixels wide: the lines whole
+// where the area allows less a margin on each side, and never narrower than the design width.
+int ListWindowWidth(int lineWidth, int besideLines, int areaWidth);
+
 class ListDialog : public FixedDialog {
     Q_OBJECT
 public:
@@ -26,7 +32,6 @@ public:
         ResultList::Order order = ResultList::Order::Sorted;
         bool countLine = false;
         QString printTitle;
-        int itemWidth = 1400;   // of every line: longer lines scroll sideways to it
     };
 
     ResultsPanel* panContainer;
@@ -79,6 +84,9 @@ protected:
 
     // A hidden label of the window, such as the caller tag lblMemory.
     QLabel* hiddenLabel(const char* name);
+
+    // Sizes the window to its lines (ListWindowWidth) and centres it on the screen.
+    void fitToLines();
 
     QVBoxLayout* rootLayout;   // holds the criteria panel, if any, and panContainer
 

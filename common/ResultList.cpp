@@ -5,6 +5,7 @@
 #include "common/Text.h"
 
 #include <QItemSelectionModel>
+#include <QResizeEvent>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <cstring>
@@ -13,19 +14,23 @@
 
 namespace {
 
-// Every line is one item of the window's fixed width, whatever its text: wider lines are
-// cut at that width and the list scrolls sideways to it.
+// Every line is one item of the list's item width, whatever its text.
 class ItemWidthDelegate : public QStyledItemDelegate {
 public:
-    ItemWidthDelegate(int width, QObject* parent) : QStyledItemDelegate(parent), width(width) {}
+    explicit ItemWidthDelegate(ResultView* view) : QStyledItemDelegate(view), view(view) {}
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        return {width, QStyledItemDelegate::sizeHint(option, index).height()};
+        return {view->itemWidth(), QStyledItemDelegate::sizeHint(option, index).height()};
+    }
+    // The width the line at `index` takes when drawn whole.
+    int naturalWidth(const QStyleOptionViewItem& option, const QModelIndex& index) const
+    {
+        return QStyledItemDelegate::sizeHint(option, index).width();
     }
 
 private:
-    int width;
+    ResultView* view;
 };
 
 inline char16_t foldToUpper(char16_t c)
@@ -237,14 +242,23 @@ void ResultModel::clear()
 {
     beginResetModel();
     rows.clear();
+    longest = -1;
     endResetModel();
 }
 
 void ResultModel::append(QList<ListEntry> entries)
 {
     if (entries.isEmpty()) return;
+    const int first = int(rows.size());
+    qsizetype most = longest < 0 ? -1 : rows.at(longest).line.size();
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (entries.at(i).line.size() > most) {
+            most = entries.at(i).line.size();
+            longest = first + int(i);
+        }
+    }
     // One insertion for all the lines, so the view lays itself out once.
-    beginInsertRows({}, int(rows.size()), int(rows.size() + entries.size() - 1));
+    beginInsertRows({}, first, int(first + entries.size() - 1));
     if (rows.isEmpty()) rows = std::move(entries);
     else rows.append(std::move(entries));
     endInsertRows();
@@ -252,6 +266,9 @@ void ResultModel::append(QList<ListEntry> entries)
 
 void ResultModel::insert(int row, ListEntry entry)
 {
+    const qsizetype most = longest < 0 ? -1 : rows.at(longest).line.size();
+    if (longest >= row) ++longest;
+    if (entry.line.size() > most) longest = row;
     beginInsertRows({}, row, row);
     rows.insert(row, std::move(entry));
     endInsertRows();
@@ -260,6 +277,39 @@ void ResultModel::insert(int row, ListEntry entry)
 ResultView::ResultView(QWidget* parent) : QListView(parent), rows(new ResultModel(this))
 {
     setModel(rows);
+    setItemDelegate(new ItemWidthDelegate(this));
+}
+
+void ResultView::setItemWidth(int width)
+{
+    fixedWidth = width;
+    scheduleDelayedItemsLayout();
+}
+
+int ResultView::itemWidth() const
+{
+    return fixedWidth != FitLines ? fixedWidth : std::max(lineWidth(), viewport()->width());
+}
+
+int ResultView::lineWidth() const
+{
+    const int row = rows->longestRow();
+    if (row < 0) return 0;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.widget = this;
+    return static_cast<const ItemWidthDelegate*>(itemDelegate())->naturalWidth(option, rows->index(row));
+}
+
+bool ResultView::viewportEvent(QEvent* event)
+{
+    // Items as wide as the visible list follow its width, which also changes when the vertical
+    // scroll bar comes or goes.
+    if (event->type() == QEvent::Resize && fixedWidth == FitLines) {
+        const auto* resize = static_cast<QResizeEvent*>(event);
+        if (resize->size().width() != resize->oldSize().width()) scheduleDelayedItemsLayout();
+    }
+    return QListView::viewportEvent(event);
 }
 
 const ListEntry* ResultView::item(int row) const
@@ -288,7 +338,7 @@ ResultList::ResultList(ResultView* list, Order order, int itemWidth) : lst(list)
     lst->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Every item has the same size: the list lays out 100,000 lines without measuring each.
     lst->setUniformItemSizes(true);
-    lst->setItemDelegate(new ItemWidthDelegate(itemWidth, lst));
+    lst->setItemWidth(itemWidth);
     lst->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     lst->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     lst->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);

@@ -105,12 +105,15 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
     const QList<ListEntry>& entries() const { return rows; }
+    // The row of a line with the most characters; -1 when empty.
+    int longestRow() const { return longest; }
     void clear();
     void append(QList<ListEntry> entries);
     void insert(int row, ListEntry entry);
 
 private:
     QList<ListEntry> rows;
+    int longest = -1;
 };
 
 // The list box of a result list: a view over its own ResultModel, with the few calls of a
@@ -118,7 +121,17 @@ private:
 class ResultView : public QListView {
     Q_OBJECT
 public:
+    // An item width that follows the lines: the widest line's, at least the visible width.
+    static constexpr int FitLines = 0;
+
     explicit ResultView(QWidget* parent = nullptr);
+
+    // Every line is one item of this width (FitLines or pixels); wider lines are cut at it and the
+    // list scrolls sideways to it.
+    void setItemWidth(int width);
+    int itemWidth() const;
+    // The width the widest line takes as the list draws it (its text and the item's margins).
+    int lineWidth() const;
 
     ResultModel* lines() const { return rows; }
     int count() const { return int(rows->entries().size()); }
@@ -128,17 +141,21 @@ public:
     int row(const ListEntry* item) const;
     QRect visualItemRect(const ListEntry* item) const;
 
+protected:
+    bool viewportEvent(QEvent* event) override;
+
 private:
     ResultModel* rows;
+    int fixedWidth = FitLines;
 };
 
-// A result list: its order, its item width (lines wider than the window scroll sideways) and
-// the record position kept by every line.
+// A result list: its order, its item width (ResultView::setItemWidth) and the record position
+// kept by every line.
 class ResultList {
 public:
     enum class Order { Sorted, Insertion };
 
-    ResultList(ResultView* list, Order order, int itemWidth);
+    ResultList(ResultView* list, Order order, int itemWidth = ResultView::FitLines);
 
     ResultView* widget() const { return lst; }
     void clear();

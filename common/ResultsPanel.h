@@ -18,7 +18,7 @@ class ResultsPanel : public QWidget {
 public:
     struct Setup {
         ResultList::Order order = ResultList::Order::Sorted;
-        int itemWidth = 1400;
+        int itemWidth = ResultView::FitLines;
         QStringList explanations;          // above the find box
         QString hint;                      // below the list; none when empty
         bool countLine = false;            // lblTrovate below the list

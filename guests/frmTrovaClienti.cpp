@@ -34,7 +34,7 @@ CriteriaPanel::Setup criteriaSetup()
 
 TfrmTrovaClienti::TfrmTrovaClienti(QWidget* parent)
     : ListDialog({QStringLiteral("frmTrovaClienti"), QStringLiteral(" Trova Clienti in archivio"),
-                  ResultList::Order::Sorted, true, QStringLiteral("Riepilogo Clienti in archivio"), 2600},
+                  ResultList::Order::Sorted, true, QStringLiteral("Riepilogo Clienti in archivio")},
                  parent)
 {
     addCriteria(criteriaSetup(), {&txtCognome, &txtNome, &txtCodFisc, &txtIva, &txtTipologia, &txtFormula, &txtServizi,

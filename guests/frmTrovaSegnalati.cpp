@@ -11,7 +11,7 @@ TfrmTrovaSegnalati* frmTrovaSegnalati = nullptr;
 
 TfrmTrovaSegnalati::TfrmTrovaSegnalati(QWidget* parent)
     : ListDialog({QStringLiteral("frmTrovaSegnalati"), QStringLiteral(" Riepilogo Clienti segnalati"),
-                  ResultList::Order::Sorted, false, QStringLiteral("Riepilogi Clienti segnalati"), 2650},
+                  ResultList::Order::Sorted, false, QStringLiteral("Riepilogi Clienti segnalati")},
                  parent)
 {
     try {

@@ -109,12 +109,32 @@ void makeFixedWithoutButtons(QWidget* window, int clientWidth, int clientHeight)
     window->setFixedSize(clientWidth, clientHeight);
 }
 
+namespace {
+std::optional<QRect>& fixedScreenArea()
+{
+    static std::optional<QRect> area;
+    return area;
+}
+} // namespace
+
+QRect screenArea(const QWidget* window)
+{
+    if (fixedScreenArea()) return *fixedScreenArea();
+    const QScreen* screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+void setScreenArea(const std::optional<QRect>& area)
+{
+    fixedScreenArea() = area;
+}
+
 void centreOnScreen(QWidget* window)
 {
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
+    const QRect area = screenArea(window);
+    if (area.isEmpty()) return;
     QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
+    frame.moveCenter(area.center());
     window->move(frame.topLeft());
 }
 

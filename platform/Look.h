@@ -3,7 +3,9 @@
 // fonts, colours and window placement.
 #include <QColor>
 #include <QFont>
+#include <QRect>
 #include <QString>
+#include <optional>
 
 class QFrame;
 class QWidget;
@@ -28,6 +30,10 @@ inline const QColor linkPressed{0xFF, 0xA5, 0x00};   // orange
 
 // A fixed-size window with a title bar and no window buttons.
 void makeFixedWithoutButtons(QWidget* window, int clientWidth, int clientHeight);
+// The part of the window's screen that windows may cover (without panels and docks); a test
+// fixes it (std::nullopt: the screen's own again).
+QRect screenArea(const QWidget* window);
+void setScreenArea(const std::optional<QRect>& area);
 void centreOnScreen(QWidget* window);
 void centreOn(QWidget* window, const QWidget* owner);
 

@@ -82,7 +82,6 @@ SummaryPanel::SummaryPanel(const QString& initialHeading, QWidget* parent) : QFr
 
     ResultsPanel::Setup setup;
     setup.order = ResultList::Order::Insertion;
-    setup.itemWidth = 1400;
     setup.explanations = {
         QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco da cercare e premere "
                        "il pulsante Trova."),

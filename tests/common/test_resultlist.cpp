@@ -212,6 +212,34 @@ private slots:
         QCOMPARE(ResultList::position(list.item(1)), 4);
     }
 
+    // The list knows its longest line however it was filled: the window is sized by it.
+    void longestLine_data()
+    {
+        QTest::addColumn<bool>("sorted");
+        QTest::addColumn<QStringList>("adds");   // one add per text, lines separated by "|"
+        QTest::addColumn<QString>("longest");
+        QTest::newRow("one fill") << true << QStringList{"bb|aaaa|c"} << "aaaa";
+        QTest::newRow("placed before the longest") << true << QStringList{"c|bbbb", "a", "aa"} << "bbbb";
+        QTest::newRow("a longer one placed before") << true << QStringList{"c|bbb", "aaaaa"} << "aaaaa";
+        QTest::newRow("archive order") << false << QStringList{"zz|a", "mmmm", "b"} << "mmmm";
+    }
+    void longestLine()
+    {
+        QFETCH(bool, sorted);
+        QFETCH(QStringList, adds);
+        ResultView list;
+        ResultList result(&list, sorted ? ResultList::Order::Sorted : ResultList::Order::Insertion);
+        int position = 0;
+        for (const QString& add : adds) {
+            QList<ListEntry> entries;
+            for (const QString& line : add.split('|')) entries.append({line, ++position});
+            result.add(entries);
+        }
+        QTEST(list.item(list.lines()->longestRow())->text(), "longest");
+        result.clear();
+        QCOMPARE(list.lines()->longestRow(), -1);
+    }
+
     void insertionOrderKeepsTheArchiveOrder()
     {
         ResultView list;

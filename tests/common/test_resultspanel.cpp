@@ -1,6 +1,7 @@
 // The list print "Riepilogo dati": title, every line in list order over as many pages as it
 // takes, memo and band heights, and the footer; checked on the pages the report layer hands
 // to its print seam.
+#include "common/ListDialog.h"
 #include "common/ListPrint.h"
 #include "common/ResultsPanel.h"
 #include "platform/report/Report.h"
@@ -231,5 +232,33 @@ private slots:
     }
 };
 QUORVANI_TEST(ResultsPanelTest)
+
+// The width of a list window: its lines whole where the screen area allows less 24 pixels on
+// each side, never below the design width of 862.
+class ListWindowWidthTest : public QObject {
+    Q_OBJECT
+private slots:
+    void width_data()
+    {
+        QTest::addColumn<int>("lineWidth");
+        QTest::addColumn<int>("areaWidth");
+        QTest::addColumn<int>("width");
+        QTest::newRow("receipt lines at 1366") << 1080 << 1366 << 1130;
+        QTest::newRow("receipt lines at 1920") << 1080 << 1920 << 1130;
+        QTest::newRow("a long note at 1366") << 2100 << 1366 << 1318;
+        QTest::newRow("a long note at 1920") << 2100 << 1920 << 1872;
+        QTest::newRow("just the area less its margins") << 1822 << 1920 << 1872;
+        QTest::newRow("short lines") << 600 << 1920 << 862;
+        QTest::newRow("no lines") << 0 << 1366 << 862;
+        QTest::newRow("a screen narrower than the design") << 1080 << 800 << 862;
+    }
+    void width()
+    {
+        QFETCH(int, lineWidth);
+        QFETCH(int, areaWidth);
+        QTEST(ListWindowWidth(lineWidth, 50, areaWidth), "width");
+    }
+};
+QUORVANI_TEST(ListWindowWidthTest)
 
 #include "test_resultspanel.moc"

@@ -746,6 +746,44 @@ private slots:
 };
 QUORVANI_TEST(FollowUpListTest)
 
+// A guest's line with a long note (or open question) is wider than 1366 x 768 allows less its
+// margins: there the window takes the screen's width and scrolls to the line's end; at
+// 1920 x 1080 the line shows whole.
+class GuestListWidthTest : public QObject {
+    Q_OBJECT
+private slots:
+    void widthOnTheScreen_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<bool>("followUp");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("search 1366x768") << QSize(1366, 768) << false << false;
+        QTest::newRow("search 1920x1080") << QSize(1920, 1080) << false << true;
+        QTest::newRow("follow-up 1366x768") << QSize(1366, 768) << true << false;
+        QTest::newRow("follow-up 1920x1080") << QSize(1920, 1080) << true << true;
+    }
+
+    void widthOnTheScreen()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(bool, followUp);
+        QFETCH(bool, whole);
+        // 112 characters: a line of 200 and more.
+        const QString note = QStringLiteral("Cliente abituale: camera silenziosa al piano alto, colazione senza "
+                                            "glutine, arrivo in tarda serata, posto garage");
+        QCOMPARE(note.size(), 112);
+        GuestSearchFixture f;
+        f.store({guest("Fontana Bellini", "Maria Vittoria", "3471234567", "FNTMVT80A41H501X", note, "Sì", note),
+                 guest("Rossi", "Mario", "3331112222", "RSSMRA80A01H501U", "colazione in camera", "Sì", "saldo")});
+        const ScopedScreenArea desktop(screen);
+        const auto window = openListWindow<TfrmTrovaClienti, TfrmTrovaSegnalati>(f.registry.get(), followUp);
+        QCOMPARE(window->lstRecords->count(), 2);
+        QVERIFY(window->lstRecords->item(0)->text().size() >= 200);
+        checkLinesShown(window.get(), window->lstRecords, desktop.area, whole);
+    }
+};
+QUORVANI_TEST(GuestListWidthTest)
+
 // The registry's Trova and Segnalati: each opens its window, owned by the registry; a pick from
 // either shows the card in the registry.
 class RegistryCommandsTest : public QObject {

@@ -267,6 +267,53 @@ private slots:
 };
 QUORVANI_TEST(ReceiptSearchTest)
 
+// The search's and the unpaid list's lines show whole at 1366 x 768 and at 1920 x 1080.
+class ReceiptListWidthTest : public QObject {
+    Q_OBJECT
+
+    // Receipts of a busy year, every column of the line filled, unpaid.
+    static QList<QByteArray> archive()
+    {
+        QList<QByteArray> receipts;
+        const QStringList names{"Albertazzi Marco Giovanni", "Della Valle Francesca", "Schiavon Ludovica Maria"};
+        for (int i = 0; i < names.size(); ++i)
+            receipts << receipt({{"NumRic", QString::number(240 + i) + "/2026"},
+                                 {"Data", "28/12/2026"},
+                                 {"Cliente", names[i]},
+                                 {"CodFiscCliente", "LBRMRC70A01H501Z"},
+                                 {"Arrivo", "20/12/2026"},
+                                 {"Partenza", "28/12/2026"},
+                                 {"TotCorrispettivi", "12.345,60"},
+                                 {"Saldata", "No"}});
+        return receipts;
+    }
+
+private slots:
+    void linesShowWhole_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<bool>("unpaid");
+        for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080)}) {
+            const QByteArray size = QByteArray::number(screen.width()) + "x" + QByteArray::number(screen.height());
+            QTest::newRow("search " + size) << screen << false;
+            QTest::newRow("unpaid " + size) << screen << true;
+        }
+    }
+
+    void linesShowWhole()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(bool, unpaid);
+        EditorFixture f;
+        writeArchive(f.env, archive());
+        const ScopedScreenArea desktop(screen);
+        const auto window = openListWindow<TfrmTrovaRicevute, TfrmSospese>(f.editor.get(), unpaid);
+        QCOMPARE(window->lstRecords->count(), 3);
+        checkLinesShown(window.get(), window->lstRecords, desktop.area, true);
+    }
+};
+QUORVANI_TEST(ReceiptListWidthTest)
+
 class UnpaidListTest : public QObject {
     Q_OBJECT
 private slots:

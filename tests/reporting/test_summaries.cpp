@@ -1,6 +1,7 @@
 // The monthly, quarterly and yearly summaries, opened from the receipt editor as a user does, on
 // a small hand-made 2024 archive.
 #include "receipts/EditorFixture.h"
+#include "support/ListChecks.h"
 #include "support/ReportCapture.h"
 #include "common/FieldCoding.h"
 #include "common/ResultList.h"
@@ -409,6 +410,30 @@ private slots:
         };
         if (monthly) open<TfrmRiepMensile>(f.editor.get(), f.editor->cmdRiepMensile, act);
         else open<TfrmRiepTrimestrale>(f.editor.get(), f.editor->cmdRiepTrimestrale, act);
+    }
+
+    // Maximised on the screens users have, the lines show whole, without sideways scrolling.
+    void linesShowWhole_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1366x768") << QSize(1366, 768);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+    }
+    void linesShowWhole()
+    {
+        QFETCH(QSize, screen);
+        SummaryFixture f;
+        f.store(archive2024(), "2024.ric");
+        open<TfrmRiepAnnuale>(f.editor.get(), f.editor->cmdRiepAnnuale, [&](SummaryDialog* d) {
+            // As the window manager maximises it there (the offscreen screen has another size).
+            d->setWindowState(Qt::WindowNoState);
+            d->setGeometry(QRect(QPoint(0, 0), screen));
+            QVERIFY(QTest::qWaitForWindowExposed(d));
+            QCoreApplication::processEvents();
+            QCOMPARE(d->lstRecords->count(), 4);
+            QVERIFY(!d->lstRecords->horizontalScrollBar()->isVisible());
+            QVERIFY(d->lstRecords->viewport()->width() >= widestLineText(d->lstRecords));
+        });
     }
 
     // One topic for the three windows, from every help picture.
