@@ -60,21 +60,23 @@ const QString FolderBeforeSave = QStringLiteral(
     "inserita in archivio.");
 const QString StaleTotal = QStringLiteral("---");
 
-// Fixed widths of the short fields, in pixels.
+// Fixed widths of the short fields, which hold digits and capitals wider than the average
+// character, in pixels.
 constexpr int DateWidth = 120;
 constexpr int ProvinceWidth = 48;
 constexpr int PostcodeWidth = 76;
 constexpr int SexWidth = 96;
+constexpr int FiscalCodeWidth = 230;
+constexpr int VatWidth = 160;
 constexpr int SmallButton = 26;
-constexpr int CaptionWidth = 140;   // the first caption of each row, so the fields line up
 constexpr int AmountWidth = 110;
-constexpr int DateLineWidth = 116;
+constexpr int DateLineWidth = 106;   // ten average characters of the account's Arial
 
 const char* const Sheet = R"(
 QFrame[role="section"] { background: #ffffff; border: 1px solid #b9c9db; border-radius: 6px; }
 QLabel[role="sectionTitle"] { font: bold 10pt "Verdana"; color: #1f4e79; border: none; background: transparent; }
 QLineEdit[role="edit"], QComboBox[role="edit"] { font: bold 12pt "Verdana"; }
-QLineEdit[role="line"] { font: bold 12pt "Verdana"; }
+QLineEdit[role="line"] { font: bold 12pt "Arial"; }
 QLabel[role="total"] {
     font: bold 12pt "Verdana"; color: #1b2733; background: #fff6dc; border: 1px solid #c9a13b;
     border-radius: 3px; padding: 1px 6px; min-width: 110px;
@@ -251,7 +253,10 @@ QWidget* TfrmClienti::buildSections()
         e->setObjectName(name);
         e->setAlignment(align | Qt::AlignVCenter);
         Look::setRole(e, "edit");
-        if (width > 0) e->setFixedWidth(width);
+        if (width > 0) {
+            e->setFixedWidth(width);
+            e->setSizePolicy(QSizePolicy::Fixed, e->sizePolicy().verticalPolicy());
+        }
         editFields.append(e);
         return e;
     };
@@ -267,16 +272,22 @@ QWidget* TfrmClienti::buildSections()
         c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         c->setMinimumContentsLength(4);
         Look::setRole(c, "edit");
-        if (width > 0) c->setFixedWidth(width);
+        if (width > 0) {
+            c->setFixedWidth(width);
+            c->setSizePolicy(QSizePolicy::Fixed, c->sizePolicy().verticalPolicy());
+        }
         editFields.append(c);
         return c;
     };
-    auto framed = [](QWidget* field) { return new FieldFrame(field, QStringLiteral("eff") + fieldOf(field)); };
-    auto caption = [](const QString& text, int width = 0) {
+    // Each field asks for room for 30 characters, or its capacity where that is less.
+    auto framed = [](QWidget* field) {
+        auto* frame = new FieldFrame(field, QStringLiteral("eff") + fieldOf(field));
+        frame->setShownCharacters(std::min(30, TSchedaCliente::layout().capacity(fieldOf(field))));
+        return frame;
+    };
+    auto caption = [](const QString& text) {
         auto* label = new QLabel(text);
         Look::setRole(label, "caption");
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (width > 0) label->setFixedWidth(width);
         return label;
     };
     auto small = [](const QString& name, const char* picture) {
@@ -298,41 +309,53 @@ QWidget* TfrmClienti::buildSections()
         label->hide();
         return label;
     };
-    // One row of a section: captions, fields and buttons side by side; the first caption has a
-    // fixed width so the rows of a section line up.
-    struct Item {
-        QWidget* widget;
-        int stretch = 0;
+    // A field with its caption above it and its buttons beside it. A cell stretches when its field
+    // is one that grows (the text fields), and keeps its width otherwise.
+    struct Cell {
+        QString caption;
+        QList<QWidget*> widgets;   // the framed field first
     };
-    auto row = [](const QList<Item>& items) {
-        auto* w = new QWidget;
-        auto* h = new QHBoxLayout(w);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->setSpacing(4);
-        for (const Item& item : items) h->addWidget(item.widget, item.stretch);
-        return w;
+    // One line of a section: its cells side by side, at their natural height.
+    auto line = [&caption](const QList<Cell>& cells) {
+        auto* h = new QHBoxLayout;
+        h->setSpacing(8);
+        for (const Cell& cell : cells) {
+            auto* w = new QWidget;
+            auto* grid = new QGridLayout(w);
+            grid->setContentsMargins(0, 0, 0, 0);
+            grid->setHorizontalSpacing(4);
+            grid->setVerticalSpacing(0);
+            grid->addWidget(caption(cell.caption), 0, 0, 1, int(cell.widgets.size()));
+            for (int i = 0; i < cell.widgets.size(); ++i) grid->addWidget(cell.widgets[i], 1, i);
+            grid->setColumnStretch(0, 1);
+            // Every cell gets the width it asks for; what is left goes to the cells that grow.
+            const bool grows = cell.widgets.first()->sizePolicy().horizontalPolicy() & QSizePolicy::GrowFlag;
+            w->setSizePolicy(grows ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
+            h->addWidget(w);
+        }
+        return h;
     };
     auto section = [](QFrame*& member, const QString& name, const QString& title, QLabel** icon, const QString& iconName,
-                      const char* picture, const QList<QWidget*>& rows) {
+                      const char* picture, const QList<QHBoxLayout*>& lines) {
         member = new QFrame;
         member->setObjectName(name);
         Look::setRole(member, "section");
         auto* v = new QVBoxLayout(member);
-        v->setContentsMargins(10, 4, 10, 6);
+        v->setContentsMargins(10, 3, 10, 5);
         v->setSpacing(0);
         auto* head = new QHBoxLayout;
         head->setSpacing(6);
         if (icon) {
             *icon = new QLabel;
             (*icon)->setObjectName(iconName);
-            (*icon)->setPixmap(Icons::make(QString::fromLatin1(picture), QSize(20, 20)));
+            (*icon)->setPixmap(Icons::make(QString::fromLatin1(picture), QSize(18, 18)));
             head->addWidget(*icon);
         }
         auto* heading = new QLabel(title);
         Look::setRole(heading, "sectionTitle");
         head->addWidget(heading, 1);
         v->addLayout(head);
-        for (QWidget* r : rows) v->addWidget(r, 1);
+        for (QHBoxLayout* l : lines) v->addLayout(l);
         return member;
     };
 
@@ -340,7 +363,7 @@ QWidget* TfrmClienti::buildSections()
     txtCognome = edit(QStringLiteral("txtCognome"));
     txtNome = edit(QStringLiteral("txtNome"));
     txtSesso = box(QStringLiteral("txtSesso"), {QStringLiteral("1) M"), QStringLiteral("2) F")}, SexWidth);
-    txtCodFisc = edit(QStringLiteral("txtCodFisc"), 230);
+    txtCodFisc = edit(QStringLiteral("txtCodFisc"), FiscalCodeWidth);
     btnCodFisc = small(QStringLiteral("btnCodFisc"), "check");
     txtTipo = edit(QStringLiteral("txtTipo"));
     freTipo = arrow(QStringLiteral("freTipo"));
@@ -360,26 +383,25 @@ QWidget* TfrmClienti::buildSections()
     txtCap = edit(QStringLiteral("txtCap"), PostcodeWidth);
     txtComuneRes = edit(QStringLiteral("txtComuneRes"));
     txtProvRes = edit(QStringLiteral("txtProvRes"), ProvinceWidth);
-    txtIva = edit(QStringLiteral("txtIva"), 160);
+    txtIva = edit(QStringLiteral("txtIva"), VatWidth);
     btnIva = small(QStringLiteral("btnIva"), "check");
     section(shpCliente, QStringLiteral("shpCliente"), QStringLiteral("Dati anagrafici e residenza"), &icoCliente,
             QStringLiteral("icoCliente"), "user", {
-        row({{caption(QStringLiteral("Cognome:"), CaptionWidth)}, {framed(txtCognome), 3},
-             {caption(QStringLiteral("Nome:"))}, {framed(txtNome), 2}}),
-        row({{caption(QStringLiteral("Sesso:"), CaptionWidth)}, {framed(txtSesso)},
-             {caption(QStringLiteral("Codice fiscale:")), 1}, {framed(txtCodFisc)}, {btnCodFisc}}),
-        row({{caption(QStringLiteral("Tipo di alloggiato:"), CaptionWidth)}, {framed(txtTipo), 1}, {freTipo}, {impTipo}}),
-        row({{caption(QStringLiteral("Data di nascita:"), CaptionWidth)}, {framed(txtDataNasc)},
-             {caption(QStringLiteral("Comune di nascita:"))}, {framed(txtComuneNasc), 1}, {freComuneNasc},
-             {impComuneNasc}, {caption(QStringLiteral("Prov."))}, {framed(txtProvNasc)}}),
-        row({{caption(QStringLiteral("Stato di nascita:"), CaptionWidth)}, {framed(txtStatoNasc), 1}, {freStatoNasc},
-             {impStatoNasc}, {caption(QStringLiteral("Cittadinanza:"))}, {framed(txtCittadinanza), 1},
-             {freCittadinanza}, {impCittadinanza}}),
-        row({{caption(QStringLiteral("Via e numero civico:"), CaptionWidth)}, {framed(txtVia), 1},
-             {caption(QStringLiteral("CAP:"))}, {framed(txtCap)}}),
-        row({{caption(QStringLiteral("Comune di residenza:"), CaptionWidth)}, {framed(txtComuneRes), 1},
-             {caption(QStringLiteral("Prov."))}, {framed(txtProvRes)}, {caption(QStringLiteral("Partita IVA:"))},
-             {framed(txtIva)}, {btnIva}}),
+        line({{QStringLiteral("Cognome:"), {framed(txtCognome)}},
+              {QStringLiteral("Nome:"), {framed(txtNome)}},
+              {QStringLiteral("Sesso:"), {framed(txtSesso)}},
+              {QStringLiteral("Codice fiscale:"), {framed(txtCodFisc), btnCodFisc}},
+              {QStringLiteral("Tipo di alloggiato:"), {framed(txtTipo), freTipo, impTipo}}}),
+        line({{QStringLiteral("Data di nascita:"), {framed(txtDataNasc)}},
+              {QStringLiteral("Comune di nascita:"), {framed(txtComuneNasc), freComuneNasc, impComuneNasc}},
+              {QStringLiteral("Prov."), {framed(txtProvNasc)}},
+              {QStringLiteral("Stato di nascita:"), {framed(txtStatoNasc), freStatoNasc, impStatoNasc}},
+              {QStringLiteral("Cittadinanza:"), {framed(txtCittadinanza), freCittadinanza, impCittadinanza}}}),
+        line({{QStringLiteral("Via e numero civico:"), {framed(txtVia)}},
+              {QStringLiteral("CAP:"), {framed(txtCap)}},
+              {QStringLiteral("Comune di residenza:"), {framed(txtComuneRes)}},
+              {QStringLiteral("Prov."), {framed(txtProvRes)}},
+              {QStringLiteral("Partita IVA:"), {framed(txtIva), btnIva}}}),
     });
 
     // 2. Identity document.
@@ -396,12 +418,12 @@ QWidget* TfrmClienti::buildSections()
     txtDataSca = edit(QStringLiteral("txtDataSca"), DateWidth, Qt::AlignHCenter);
     section(shpDoc, QStringLiteral("shpDoc"), QStringLiteral("Documento di identità"), &icoDoc,
             QStringLiteral("icoDoc"), "edit", {
-        row({{caption(QStringLiteral("Tipo documento:"), CaptionWidth)}, {framed(txtTipoDoc), 1}, {freTipoDoc},
-             {impTipoDoc}, {caption(QStringLiteral("Numero documento:"))}, {framed(txtNumDoc), 1}}),
-        row({{caption(QStringLiteral("Luogo rilascio:"), CaptionWidth)}, {framed(txtLuogoRil), 1},
-             {freComuneLuogoRil}, {impComuneLuogoRil}, {freStatoLuogoRil}, {impStatoLuogoRil}}),
-        row({{caption(QStringLiteral("Data rilascio:"), CaptionWidth)}, {framed(txtDataRil)},
-             {caption(QStringLiteral("Data scadenza:")), 1}, {framed(txtDataSca)}}),
+        line({{QStringLiteral("Tipo documento:"), {framed(txtTipoDoc), freTipoDoc, impTipoDoc}},
+              {QStringLiteral("Numero documento:"), {framed(txtNumDoc)}},
+              {QStringLiteral("Luogo rilascio:"),
+               {framed(txtLuogoRil), freComuneLuogoRil, impComuneLuogoRil, freStatoLuogoRil, impStatoLuogoRil}},
+              {QStringLiteral("Data rilascio:"), {framed(txtDataRil)}},
+              {QStringLiteral("Data scadenza:"), {framed(txtDataSca)}}}),
     });
 
     // 3. Contacts.
@@ -412,11 +434,11 @@ QWidget* TfrmClienti::buildSections()
     txtEmail = edit(QStringLiteral("txtEmail"));
     btnEmail = small(QStringLiteral("btnEmail"), "mail");
     section(shpTel, QStringLiteral("shpTel"), QStringLiteral("Recapiti"), &icoTel, QStringLiteral("icoTel"), "mail", {
-        row({{caption(QStringLiteral("Tel. casa:"), CaptionWidth)}, {framed(txtTelCasa), 1},
-             {caption(QStringLiteral("Tel. ufficio:"))}, {framed(txtTelUff), 1}}),
-        row({{caption(QStringLiteral("Cellulare:"), CaptionWidth)}, {framed(txtCellulare), 1},
-             {caption(QStringLiteral("Fax:"))}, {framed(txtFax), 1}}),
-        row({{caption(QStringLiteral("E-mail:"), CaptionWidth)}, {framed(txtEmail), 1}, {btnEmail}}),
+        line({{QStringLiteral("Tel. casa:"), {framed(txtTelCasa)}},
+              {QStringLiteral("Tel. ufficio:"), {framed(txtTelUff)}},
+              {QStringLiteral("Cellulare:"), {framed(txtCellulare)}},
+              {QStringLiteral("Fax:"), {framed(txtFax)}},
+              {QStringLiteral("E-mail:"), {framed(txtEmail), btnEmail}}}),
     });
 
     // 4. Payment.
@@ -428,10 +450,10 @@ QWidget* TfrmClienti::buildSections()
     txtIntestatario = edit(QStringLiteral("txtIntestatario"));
     section(shpCarta, QStringLiteral("shpCarta"), QStringLiteral("Pagamento"), &icoCarta, QStringLiteral("icoCarta"),
             "euro", {
-        row({{caption(QStringLiteral("Carta di credito n."), CaptionWidth)}, {framed(txtCarta), 1}, {btnCarta},
-             {caption(QStringLiteral("Scadenza:"))}, {framed(txtScadeCarta)}}),
-        row({{caption(QStringLiteral("IBAN:"), CaptionWidth)}, {framed(txtIban), 1}, {btnIban}}),
-        row({{caption(QStringLiteral("Intestatario C/C:"), CaptionWidth)}, {framed(txtIntestatario), 1}}),
+        line({{QStringLiteral("Carta di credito n."), {framed(txtCarta), btnCarta}},
+              {QStringLiteral("Scadenza:"), {framed(txtScadeCarta)}},
+              {QStringLiteral("IBAN:"), {framed(txtIban), btnIban}},
+              {QStringLiteral("Intestatario C/C:"), {framed(txtIntestatario)}}}),
     });
 
     // 5. Stay.
@@ -454,34 +476,24 @@ QWidget* TfrmClienti::buildSections()
     chkSegnala->setObjectName(QStringLiteral("chkSegnala"));
     Look::setRole(chkSegnala, "flag");
     section(shpSoggiorno, QStringLiteral("shpSoggiorno"), QStringLiteral("Soggiorno"), nullptr, QString(), nullptr, {
-        row({{caption(QStringLiteral("Tariffa applicata:"), CaptionWidth)}, {framed(txtTariffa), 1},
-             {caption(QStringLiteral("Tipologia camera:"))}, {framed(txtTipologia), 1}}),
-        row({{caption(QStringLiteral("Formula:"), CaptionWidth)}, {framed(txtFormula), 1},
-             {caption(QStringLiteral("Supplementi:"))}, {framed(txtSupplementi), 1}}),
-        row({{caption(QStringLiteral("Servizi richiesti:"), CaptionWidth)}, {framed(txtServizi), 1}}),
-        row({{caption(QStringLiteral("Note:"), CaptionWidth)}, {framed(txtNote), 1}}),
-        row({{caption(QStringLiteral("Questioni in sospeso:"), CaptionWidth)}, {framed(txtQuestioni), 1},
-             {icoSegnala}, {chkSegnala}}),
+        line({{QStringLiteral("Tariffa applicata:"), {framed(txtTariffa)}},
+              {QStringLiteral("Tipologia camera:"), {framed(txtTipologia)}},
+              {QStringLiteral("Formula:"), {framed(txtFormula)}},
+              {QStringLiteral("Supplementi:"), {framed(txtSupplementi)}}}),
+        line({{QStringLiteral("Servizi richiesti:"), {framed(txtServizi)}},
+              {QStringLiteral("Note:"), {framed(txtNote)}}}),
+        line({{QStringLiteral("Questioni in sospeso:"), {framed(txtQuestioni), icoSegnala, chkSegnala}}}),
     });
 
-    // Identity beside document and contacts; payment beside the stay.
+    // The sections one under the other, as wide as the window, at their natural height; the
+    // height the screen has beyond theirs is a margin below them.
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("pagScheda"));
-    auto* grid = new QGridLayout(page);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(8);
-    auto* right = new QVBoxLayout;
-    right->setSpacing(8);
-    right->addWidget(shpDoc, 1);
-    right->addWidget(shpTel, 1);
-    grid->addWidget(shpCliente, 0, 0);
-    grid->addLayout(right, 0, 1);
-    grid->addWidget(shpCarta, 1, 0);
-    grid->addWidget(shpSoggiorno, 1, 1);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(1, 1);
-    grid->setRowStretch(0, 7);
-    grid->setRowStretch(1, 5);
+    auto* v = new QVBoxLayout(page);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(5);
+    for (QFrame* s : {shpCliente, shpDoc, shpTel, shpCarta, shpSoggiorno}) v->addWidget(s);
+    v->addStretch(1);
     return page;
 }
 
@@ -526,7 +538,9 @@ QFrame* TfrmClienti::buildAccount()
         v->addWidget(note);
     }
 
-    // Two columns of 15 lines; the line fields have no focus highlight.
+    // Two columns of 15 lines; the line fields have no focus highlight. They are in Arial, narrower
+    // than the card's Verdana, so that a description of 55 characters shows whole in a column on a
+    // screen 1366 pixels wide.
     auto line = [](const QString& name, int width, Qt::Alignment align) {
         auto* e = new QLineEdit;
         e->setObjectName(name);

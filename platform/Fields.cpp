@@ -12,6 +12,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 
 namespace Fields {
 
@@ -374,6 +377,52 @@ void showStart(QWidget* field)
     // Qt leaves the caret after the last character, so a text longer than its field would
     // show its end.
     if (QLineEdit* edit = lineEditOf(field)) edit->setCursorPosition(0);
+}
+
+namespace {
+
+// What QLineEdit draws in a rectangle `rect` of its own: the style's contents, less the text
+// margins and the two pixels it keeps on each side.
+QRect textAreaWithin(const QLineEdit* edit, const QRect& rect)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = rect;
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    if (edit->isReadOnly()) option.state |= QStyle::State_ReadOnly;
+    option.features = QStyleOptionFrame::None;
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    return contents.marginsRemoved(edit->textMargins()).adjusted(2, 0, -2, 0);
+}
+
+} // namespace
+
+QRect textArea(const QLineEdit* edit)
+{
+    return textAreaWithin(edit, edit->contentsRect());
+}
+
+int widthForCharacters(const QWidget* field, int count)
+{
+    field->ensurePolished();
+    const int wanted = count * field->fontMetrics().averageCharWidth();
+    // The frame, padding and margins around the text, measured on a wide rectangle.
+    const QRect wide(0, 0, 1000, 40);
+    if (auto* edit = qobject_cast<const QLineEdit*>(field)) return wide.width() - textAreaWithin(edit, wide).width() + wanted;
+    if (auto* combo = qobject_cast<const QComboBox*>(field)) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.rect = wide;
+        option.editable = combo->isEditable();
+        option.frame = combo->hasFrame();
+        const QRect editField = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        int around = wide.width() - editField.width();
+        if (const QLineEdit* edit = combo->lineEdit()) around += editField.width() - textAreaWithin(edit, QRect(QPoint(), editField.size())).width();
+        return around + wanted;
+    }
+    return wanted;
 }
 
 void setHint(QWidget* control, QLabel* status, const QString& hint) { watchHint(control, status, hint, false); }

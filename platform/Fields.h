@@ -9,6 +9,8 @@
 
 class QWidget;
 class QLabel;
+class QLineEdit;
+class QRect;
 
 namespace Fields {
 
@@ -60,6 +62,13 @@ QString text(const QWidget* field);
 void setText(QWidget* field, const QString& text);
 // Puts the caret of an edit field (or an editable combo's edit) at the start of its text.
 void showStart(QWidget* field);
+
+// The rectangle, in the edit's coordinates, that an edit draws its text in: inside its frame,
+// padding and margins. For an editable combo, ask its line edit.
+QRect textArea(const QLineEdit* edit);
+// The width of an edit field or editable combo whose text area holds `count` average characters
+// of its font.
+int widthForCharacters(const QWidget* field, int count);
 
 // Status-line hints: moving the pointer over `control` writes `hint` into `status`;
 // controls given to clearsHint empty it.

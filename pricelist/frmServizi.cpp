@@ -60,8 +60,8 @@ const QString DuplicatedMessage = QStringLiteral(
 const QString AddLabel = QStringLiteral("Quantità da aggiungere:");
 const QString SubtractLabel = QStringLiteral("Quantità da sottrarre:");
 
-constexpr int AmountWidth = 150;
-constexpr int CountWidth = 110;
+constexpr int AmountWidth = 150;   // the fifteen characters of an amount or a count
+constexpr int CountWidth = 150;
 
 // The record field an edit shows: its name without "txt".
 QString fieldOf(const QWidget* edit)
@@ -192,11 +192,11 @@ void TfrmServizi::buildLayout()
         return std::pair{frame, grid};
     };
     using Rows = QList<std::pair<QString, QWidget*>>;
+    // The rows keep their natural height.
     auto addRows = [&caption](QGridLayout* grid, const Rows& rows) {
         int r = 1;
         for (const auto& [text, widget] : rows) {
             grid->addWidget(caption(text), r, 0, Qt::AlignRight | Qt::AlignVCenter);
-            grid->setRowStretch(r, 1);
             grid->addWidget(widget, r++, 1, Qt::AlignVCenter);
         }
         grid->setColumnStretch(1, 1);
@@ -257,7 +257,7 @@ void TfrmServizi::buildLayout()
             {QStringLiteral("Personale addetto:"), edit(txtPersonale, QStringLiteral("txtPersonale"))},
             {QStringLiteral("Note:"), edit(txtNote, QStringLiteral("txtNote"))},
         });
-        root->addWidget(frame, 7);
+        root->addWidget(frame);
     }
 
     // The storeroom.
@@ -291,9 +291,11 @@ void TfrmServizi::buildLayout()
             {QStringLiteral("Fornitore:"), edit(txtFornitore, QStringLiteral("txtFornitore"))},
             {QStringLiteral("Modalità di ordine merce:"), edit(txtOrdine, QStringLiteral("txtOrdine"))},
         });
-        root->addWidget(frame, 7);
+        root->addWidget(frame);
     }
 
+    // The height the panels do not need is a margin above the status text.
+    root->addStretch(1);
     panInfo = new QLabel(ReadyText);
     panInfo->setObjectName(QStringLiteral("panInfo"));
     Look::setRole(panInfo, "status");

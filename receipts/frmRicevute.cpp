@@ -18,7 +18,6 @@
 #include "platform/Messages.h"
 #include "platform/PictureButton.h"
 #include "receipts/EditorLook.h"
-#include "receipts/EvenRowsGrid.h"
 #include "platform/CommandBar.h"
 #include "platform/FieldFrame.h"
 #include "receipts/SaveChecks.h"
@@ -65,9 +64,8 @@ const QString Provinces = QStringLiteral(
     "TP TR TS TV UD VA VB VC VE VI VR VT VV");
 
 // Sizes of the fixed-width parts of the layout, in pixels.
-constexpr int ProvinceWidth = 64;
-constexpr int PostcodeWidth = 80;
-constexpr int AmountWidth = 130;   // ten characters in the edit font
+constexpr int ProvinceWidth = 58;
+constexpr int AmountWidth = 130;   // ten digits in the edit font
 constexpr int DaysWidth = 56;
 constexpr int SmallButton = 28;
 constexpr int ArrowButton = 34;
@@ -139,8 +137,8 @@ void TfrmRicevute::buildLayout()
 {
     EditorLook::style(this);
     auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(10, 6, 10, 6);
-    root->setSpacing(6);
+    root->setContentsMargins(8, 6, 8, 6);
+    root->setSpacing(5);
 
     // Edit fields: named, in the edit font, each inside its focus highlight.
     auto edit = [this](const QString& name, Qt::Alignment align = Qt::AlignLeft) {
@@ -165,8 +163,10 @@ void TfrmRicevute::buildLayout()
         editFields.append(c);
         return c;
     };
+    // Each field asks for room for 30 characters, or its capacity where that is less.
     auto framed = [this](QWidget* field) {
         auto* frame = new FieldFrame(field, QStringLiteral("eff") + fieldOf(field));
+        frame->setShownCharacters(std::min(30, TSchedaRicevuta::layout().capacity(fieldOf(field))));
         highlights.append(frame->highlight());
         return frame;
     };
@@ -174,6 +174,16 @@ void TfrmRicevute::buildLayout()
         auto* label = new QLabel(text);
         Look::setRole(label, "caption");
         return label;
+    };
+    // A caption that runs above its field (and the field's buttons).
+    auto above = [&caption](const QString& text, QWidget* widget) {
+        auto* w = new QWidget;
+        auto* v = new QVBoxLayout(w);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->setSpacing(0);
+        v->addWidget(caption(text));
+        v->addWidget(widget);
+        return w;
     };
     auto small = [](const QString& name, EditorLook::Picture picture) {
         auto* b = new PictureButton(QString(), EditorLook::picture(picture));
@@ -196,7 +206,7 @@ void TfrmRicevute::buildLayout()
         panel->setObjectName(name);
         Look::setRole(panel, "panel");
         auto* grid = new QGridLayout(panel);
-        grid->setContentsMargins(10, 4, 10, 6);
+        grid->setContentsMargins(8, 4, 8, 4);
         grid->setHorizontalSpacing(6);
         grid->setVerticalSpacing(0);
         auto* heading = new QLabel(title);
@@ -247,17 +257,18 @@ void TfrmRicevute::buildLayout()
     }
     root->addWidget(bar);
 
-    // The rows of a block share out its height evenly; a block with fewer rows than `rowsHigh` keeps
-    // the same pitch and leaves the rest empty below, so its rows line up with the issuer's.
+    // The rows of a block keep their natural height, one under the other; the block's spare
+    // height stays below them.
     using Rows = QList<std::pair<QString, QWidget*>>;
-    auto addRows = [&caption](QGridLayout* grid, int first, const Rows& rows, int rowsHigh = 0) {
+    auto addRows = [&caption](QGridLayout* grid, int first, const Rows& rows) {
         int r = first;
         for (const auto& [text, widget] : rows) {
-            grid->addWidget(caption(text), r, 0, Qt::AlignRight | Qt::AlignVCenter);
-            grid->setRowStretch(r, 1);
+            auto* label = caption(text);
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grid->addWidget(label, r, 0, Qt::AlignRight | Qt::AlignVCenter);
             grid->addWidget(widget, r++, 1, Qt::AlignVCenter);
         }
-        if (rowsHigh > rows.size()) grid->setRowStretch(r, int(rowsHigh - rows.size()));
+        grid->setRowStretch(r, 1);
     };
     // The address part that the issuer and the guest blocks share ("Ditta" or "Cliente").
     auto address = [&](const QString& who, QLineEdit*& via, QLineEdit*& cap, QLineEdit*& citta, QComboBox*& prov,
@@ -270,9 +281,10 @@ void TfrmRicevute::buildLayout()
         codFisc = edit(QStringLiteral("txtCodFisc") + who);
         btnIva = small(QStringLiteral("btnIva") + who, P::Check);
         btnCodFisc = small(QStringLiteral("btnCodFisc") + who, P::Check);
-        cap->setFixedWidth(PostcodeWidth);
+        cap->setSizePolicy(QSizePolicy::Fixed, cap->sizePolicy().verticalPolicy());
         return Rows{
-            {QStringLiteral("Via e numero civico:"), framed(via)},
+            // The longest caption on two lines, so the fields get the width.
+            {QStringLiteral("Via e numero\ncivico:"), framed(via)},
             // The town has a row of its own, wide enough for long names, with its province beside it.
             {QStringLiteral("CAP:"), row({framed(cap), new QWidget}, 1)},
             {QStringLiteral("Città:"), row({framed(citta), caption(QStringLiteral("Prov.")), framed(prov)})},
@@ -288,14 +300,15 @@ void TfrmRicevute::buildLayout()
         txtDitta = edit(QStringLiteral("txtDitta"));
         btnCancDitta = small(QStringLiteral("btnCancDitta"), P::Erase);
         btnLogo = small(QStringLiteral("btnLogo"), P::Logo);
-        Rows rows{{QStringLiteral("Ditta emittente:"), row({framed(txtDitta), btnCancDitta, btnLogo})}};
-        rows += address(QStringLiteral("Ditta"), txtViaDitta, txtCapDitta, txtCittaDitta, txtProvDitta, txtIvaDitta,
-                        txtCodFiscDitta, btnIvaDitta, btnCodFiscDitta);
+        // The name's caption runs above it, as the guest's does, so the name has the block's width.
+        grid->addWidget(above(QStringLiteral("Ditta emittente:"), row({framed(txtDitta), btnCancDitta, btnLogo})), 1, 0, 1, 2);
+        Rows rows = address(QStringLiteral("Ditta"), txtViaDitta, txtCapDitta, txtCittaDitta, txtProvDitta, txtIvaDitta,
+                            txtCodFiscDitta, btnIvaDitta, btnCodFiscDitta);
         txtLibero01 = edit(QStringLiteral("txtLibero01"));
         txtLibero02 = edit(QStringLiteral("txtLibero02"));
         rows += Rows{{QStringLiteral("Campo libero 1:"), framed(txtLibero01)},
                      {QStringLiteral("Campo libero 2:"), framed(txtLibero02)}};
-        addRows(grid, 1, rows);
+        addRows(grid, 2, rows);
     }
 
     // Guest block: the long caption of the name runs above it.
@@ -304,14 +317,8 @@ void TfrmRicevute::buildLayout()
         panCliente = panel;
         txtCliente = edit(QStringLiteral("txtCliente"));
         impCliente = small(QStringLiteral("impCliente"), P::Guest);
-        auto* name = new QWidget;
-        auto* nameLayout = new QVBoxLayout(name);
-        nameLayout->setContentsMargins(0, 0, 0, 0);
-        nameLayout->setSpacing(0);
-        nameLayout->addWidget(caption(QStringLiteral("Cognome e nome o ragione sociale Cliente:")));
-        nameLayout->addWidget(row({framed(txtCliente), impCliente}));
-        grid->addWidget(name, 1, 0, 1, 2, Qt::AlignVCenter);
-        grid->setRowStretch(1, 1);
+        grid->addWidget(above(QStringLiteral("Cognome e nome o ragione sociale Cliente:"), row({framed(txtCliente), impCliente})),
+                        1, 0, 1, 2);
         Rows rows = address(QStringLiteral("Cliente"), txtViaCliente, txtCapCliente, txtCittaCliente, txtProvCliente,
                             txtIvaCliente, txtCodFiscCliente, btnIvaCliente, btnCodFiscCliente);
         txtNote = edit(QStringLiteral("txtNote"));
@@ -319,7 +326,7 @@ void TfrmRicevute::buildLayout()
         addRows(grid, 2, rows);
     }
 
-    // Receipt block.
+    // Receipt block: each caption above its field, so the block takes little width.
     {
         auto [panel, grid] = block(QStringLiteral("panNumRicevuta"), QStringLiteral("Ricevuta"));
         panNumRicevuta = panel;
@@ -331,24 +338,28 @@ void TfrmRicevute::buildLayout()
         impOggi = small(QStringLiteral("impOggi"), P::Today);
         impArrivo = small(QStringLiteral("impArrivo"), P::Today);
         impPartenza = small(QStringLiteral("impPartenza"), P::Today);
-        auto noButton = [] { auto* w = new QWidget; w->setFixedSize(SmallButton, SmallButton); return w; };
-        addRows(grid, 1, Rows{
-            {QStringLiteral("Ricevuta n."), row({framed(txtNumRic), noButton()})},
+        const std::pair<QString, QWidget*> items[] = {
+            {QStringLiteral("Ricevuta n."), framed(txtNumRic)},
             {QStringLiteral("Data emissione:"), row({framed(txtData), impOggi})},
-            {QStringLiteral("Camera n."), row({framed(txtCamera), noButton()})},
+            {QStringLiteral("Camera n."), framed(txtCamera)},
             {QStringLiteral("Data arrivo:"), row({framed(txtArrivo), impArrivo})},
             {QStringLiteral("Data partenza:"), row({framed(txtPartenza), impPartenza})},
-        }, 8);
+        };
+        int r = 1;
+        for (const auto& [text, widget] : items) grid->addWidget(above(text, widget), r++, 0, 1, 2);
+        grid->setRowStretch(r, 1);
     }
 
+    // The blocks side by side, each as wide as its fields ask; the width left over goes to the
+    // issuer's and the guest's.
     auto* blocks = new QHBoxLayout;
-    blocks->setSpacing(8);
-    blocks->addWidget(panDitta, 12);
-    blocks->addWidget(panCliente, 10);
-    blocks->addWidget(panNumRicevuta, 7);
-    // A taller screen gives the blocks and the lines more room between their rows, in proportion
-    // to their heights, instead of empty bands between the sections.
-    root->addLayout(blocks, 5);
+    blocks->setSpacing(6);
+    for (QWidget* panel : {panDitta, panCliente})
+        panel->setSizePolicy(QSizePolicy::Expanding, panel->sizePolicy().verticalPolicy());
+    blocks->addWidget(panDitta);
+    blocks->addWidget(panCliente);
+    blocks->addWidget(panNumRicevuta);
+    root->addLayout(blocks);
 
     // Lines: three pages of ten, each in two columns of five.
     PictureButton** arrows[Pages][2] = {
@@ -363,7 +374,7 @@ void TfrmRicevute::buildLayout()
         Look::setRole(page, "panel");
         grpPage[p] = page;
         auto* v = new QVBoxLayout(page);
-        v->setContentsMargins(10, 4, 10, 6);
+        v->setContentsMargins(10, 4, 10, 4);
         v->setSpacing(4);
 
         const QString letter = QString(QLatin1Char(letters[p]));
@@ -388,13 +399,12 @@ void TfrmRicevute::buildLayout()
         auto* columns = new QHBoxLayout;
         columns->setSpacing(24);
         for (int c = 0; c < 2; ++c) {
-            auto* grid = new EvenRowsGrid;
+            auto* grid = new QGridLayout;
             grid->setHorizontalSpacing(4);
             grid->setVerticalSpacing(0);
             grid->addWidget(caption(QStringLiteral("Descrizione:")), 0, 1, Qt::AlignBottom);
             grid->addWidget(caption(QStringLiteral("Importo:")), 0, 2, Qt::AlignBottom);
             for (int r = 0; r < 5; ++r) {
-                grid->setRowStretch(r + 1, 1);
                 const int k = p * LinesPerPage + c * 5 + r;   // 0-based line index
                 const QString n = two(k + 1);
                 auto* number = new QLabel(QString::number(k + 1) + QLatin1Char('.'));
@@ -411,7 +421,7 @@ void TfrmRicevute::buildLayout()
             grid->setColumnStretch(1, 1);
             columns->addLayout(grid, 1);
         }
-        v->addLayout(columns, 1);
+        v->addLayout(columns);
         pageStack->addWidget(page);
     }
     // The first page has no previous one and the last no next one: their arrows are faint and do nothing.
@@ -419,7 +429,7 @@ void TfrmRicevute::buildLayout()
         end->setClickable(false);
         end->setPicture(EditorLook::faded(end->picture()));
     }
-    root->addWidget(pageStack, 4);
+    root->addWidget(pageStack);
 
     // Totals bar: each caption above its value.
     auto* totals = new QFrame;
@@ -469,7 +479,9 @@ void TfrmRicevute::buildLayout()
     t->addWidget(chkSaldata, 1, column, Qt::AlignVCenter);
     root->addWidget(totals);
 
-    // Status text, at the bottom of the window.
+    // Status text, at the bottom of the window; the height the sections do not need is a margin
+    // above it, so the rows keep their natural height on any screen.
+    root->addStretch(1);
     panInfo = new QLabel(ReadyText);
     panInfo->setObjectName(QStringLiteral("panInfo"));
     Look::setRole(panInfo, "status");

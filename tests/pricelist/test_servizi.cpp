@@ -6,6 +6,7 @@
 #include "pricelist/frmGiacenza.h"
 #include "shell/frmAvvio.h"
 #include "shell/frmGuida.h"
+#include "support/FieldFit.h"
 #include "support/TabWalk.h"
 #include "support/TestRegistry.h"
 
@@ -589,6 +590,29 @@ private slots:
         QCOMPARE(focusedControl(), f.window->txtDescrizione);
         expected.sort();
         QCOMPARE(tabStops(f.window.get()), expected);
+    }
+
+    // At 1366 x 768 every field shows 30 characters of its font, or as many as it holds where that
+    // is less; on any screen the two panels stand at their natural height, the rest being a margin
+    // above the status text.
+    void onTheScreens_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1366x768") << Laptop;
+        QTest::newRow("1920x1080") << FullHd;
+    }
+    void onTheScreens()
+    {
+        QFETCH(QSize, size);
+        PriceListFixture f;
+        QVERIFY(showMaximisedIn(f.window.get(), size));
+        const QStringList narrow = narrowFields({f.window->editFields.begin(), f.window->editFields.end()},
+                                                TSchedaServizio::layout());
+        QVERIFY2(narrow.isEmpty(), qPrintable(narrow.join(QStringLiteral(", "))));
+        for (QWidget* panel : {f.window->panScheda, f.window->panMagazzino})
+            QCOMPARE(panel->height(), panel->sizeHint().height());
+        QVERIFY(f.window->panInfo->y() > f.window->panMagazzino->geometry().bottom());
+        QVERIFY(f.window->height() - f.window->panInfo->geometry().bottom() <= 12);
     }
 
     void highlightsFollowTheFocus()

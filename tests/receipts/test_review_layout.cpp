@@ -1,8 +1,11 @@
-// The receipt editor on the screens it is used on: the sections follow one another without empty
-// bands, the window fits the laptop screens it is used on with its command bar whole, and the fields
-// hold their longest usual texts.
+// The receipt editor on the screens it is used on: the sections follow one another at their
+// natural height, the window fits the laptop screens it is used on with its command bar whole, and
+// the fields hold their longest usual texts.
 #include "EditorFixture.h"
+#include "platform/FieldFrame.h"
+#include "platform/Fields.h"
 #include "platform/PictureButton.h"
+#include "support/FieldFit.h"
 #include "support/TestRegistry.h"
 
 #include <QComboBox>
@@ -14,12 +17,6 @@
 #include <QTest>
 
 namespace {
-
-// The rectangle of a control in the window's coordinates.
-QRect area(const QWidget* window, const QWidget* control)
-{
-    return QRect(control->mapTo(window, QPoint(0, 0)), control->size());
-}
 
 // The editor shown at a size of its own instead of maximised.
 bool showAt(EditorFixture& f, const QSize& size)
@@ -56,13 +53,15 @@ private slots:
     void sections_data()
     {
         QTest::addColumn<QSize>("size");
+        QTest::newRow("1920x1080") << FullHd;
         QTest::newRow("1600x1000") << QSize(1600, 1000);
-        QTest::newRow("1366x768 with a title bar") << QSize(1366, 738);
+        QTest::newRow("1366x768 with a title bar") << Laptop;
         QTest::newRow("1366x768 with a title bar and a taskbar") << QSize(1366, 700);
         QTest::newRow("1280x800 with a title bar and a taskbar") << QSize(1280, 760);
     }
-    // The command bar, the blocks, the lines, the totals and the status text follow one another
-    // closely and the status text ends at the bottom: the height goes to the rows, not between.
+    // The command bar, the blocks, the lines and the totals follow one another closely at their
+    // natural height, the rows one under the other with no gaps between them; the height the
+    // screen has beyond theirs is a margin above the status text, which ends at the bottom.
     void sections()
     {
         QFETCH(QSize, size);
@@ -71,22 +70,57 @@ private slots:
         QCOMPARE(f.editor->size(), size);
         QWidget* window = f.editor.get();
         const QList<QWidget*> sections = {f.control("shpComandi"), f.editor->panDitta, f.editor->grpPage[0],
-                                          f.control("panTotali"), f.editor->panInfo};
+                                          f.control("panTotali")};
         for (qsizetype i = 1; i < sections.size(); ++i) {
             const int gap = area(window, sections[i]).top() - area(window, sections[i - 1]).bottom();
             QVERIFY2(gap > 0 && gap <= 12, qPrintable(sections[i]->objectName() + " " + QString::number(gap)));
         }
+        for (QWidget* section : {f.editor->panDitta, static_cast<QWidget*>(f.editor->grpPage[0])})
+            QCOMPARE(section->height(), section->sizeHint().height());
+        QVERIFY(area(window, f.editor->panInfo).top() > area(window, f.control("panTotali")).bottom());
         QVERIFY(window->height() - area(window, f.editor->panInfo).bottom() <= 12);
-        // The three blocks share one height; the issuer's and the receipt's rows line up.
+        // The three blocks share one height, and their first fields line up under their captions.
         QCOMPARE(f.editor->panCliente->height(), f.editor->panDitta->height());
         QCOMPARE(f.editor->panNumRicevuta->height(), f.editor->panDitta->height());
+        QCOMPARE(area(window, f.editor->txtCliente).top(), area(window, f.editor->txtDitta).top());
         QCOMPARE(area(window, f.editor->txtNumRic).top(), area(window, f.editor->txtDitta).top());
-        QCOMPARE(area(window, f.editor->txtPartenza).top(), area(window, f.editor->txtIvaDitta).top());
-        // The lines keep their columns and a steady pitch.
-        const int pitch = area(window, f.editor->txtDesc[1]).top() - area(window, f.editor->txtDesc[0]).top();
-        QVERIFY(pitch >= f.editor->txtDesc[0]->height());
-        QCOMPARE(area(window, f.editor->txtDesc[4]).top() - area(window, f.editor->txtDesc[3]).top(), pitch);
+        // Rows of the blocks and lines stand at their natural pitch, in their columns.
+        const int natural = static_cast<FieldFrame*>(f.editor->txtDesc[0]->parentWidget())->sizeHint().height();
+        QCOMPARE(area(window, f.editor->txtDesc[1]).top() - area(window, f.editor->txtDesc[0]).top(), natural);
+        QCOMPARE(area(window, f.editor->txtDesc[4]).top() - area(window, f.editor->txtDesc[3]).top(), natural);
         QCOMPARE(area(window, f.editor->txtDesc[5]).top(), area(window, f.editor->txtDesc[0]).top());
+        QCOMPARE(area(window, f.editor->txtCodFiscDitta).top() - area(window, f.editor->txtIvaDitta).top(), natural);
+    }
+
+    // At 1366 x 768 the issuer's name of a real business shows whole, and every field shows 30
+    // characters of its font, or as many as it holds where that is less.
+    void valuesShowWhole_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("issuer name") << "txtDitta" << QStringLiteral("Albergo Bellavista di Rossi Mario & C. s.n.c.");
+        QTest::newRow("free line 1") << "txtLibero01" << QStringLiteral("R.E.A. VE-123456, cap. soc. 10.000");
+    }
+    void valuesShowWhole()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        EditorFixture f;
+        QVERIFY(showMaximisedIn(f.editor.get(), Laptop));
+        QWidget* control = f.control(field);
+        Fields::setText(control, value);
+        QVERIFY2(textWidth(control, value) <= textRoom(control),
+                 qPrintable(QStringLiteral("%1 of %2").arg(textRoom(control)).arg(textWidth(control, value))));
+    }
+    void thirtyCharacters()
+    {
+        EditorFixture f;
+        QVERIFY(showMaximisedIn(f.editor.get(), Laptop));
+        for (int page = 1; page <= TfrmRicevute::Pages; ++page) {
+            f.editor->showPage(page);
+            const QStringList narrow = narrowFields(f.editor->editFields, TSchedaRicevuta::layout());
+            QVERIFY2(narrow.isEmpty(), qPrintable(narrow.join(QStringLiteral(", "))));
+        }
     }
 
     void nothingCut_data() { sections_data(); }
