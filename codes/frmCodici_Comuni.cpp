@@ -178,8 +178,9 @@ void TfrmCodici_Comuni::btnCercaClick()
 {
     const int i = txtProv->currentIndex();
     if (i < 0) {
-        Messages::warning(NoProvinceWarning);
+        // Nothing is searched: the window does not look busy behind the warning.
         lblAttendere->hide();
+        Messages::warning(NoProvinceWarning);
         txtProv->setFocus();
         return;
     }

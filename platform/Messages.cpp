@@ -59,32 +59,32 @@ QString kindName(Kind kind)
 
 void notice(const QString& text)
 {
-    if (auto* r = recorder()) { r->entries.append({Kind::Notice, text, {}}); return; }
+    if (auto* r = recorder()) { r->record({Kind::Notice, text, {}}); return; }
     box(QMessageBox::NoIcon, text, QMessageBox::Ok);
 }
 
 void information(const QString& text)
 {
-    if (auto* r = recorder()) { r->entries.append({Kind::Information, text, {}}); return; }
+    if (auto* r = recorder()) { r->record({Kind::Information, text, {}}); return; }
     box(QMessageBox::Information, text, QMessageBox::Ok | QMessageBox::Cancel);
 }
 
 void warning(const QString& text)
 {
-    if (auto* r = recorder()) { r->entries.append({Kind::Warning, text, {}}); return; }
+    if (auto* r = recorder()) { r->record({Kind::Warning, text, {}}); return; }
     box(QMessageBox::Warning, text, QMessageBox::Ok | QMessageBox::Cancel);
 }
 
 void error(const QString& text)
 {
-    if (auto* r = recorder()) { r->entries.append({Kind::Error, text, {}}); return; }
+    if (auto* r = recorder()) { r->record({Kind::Error, text, {}}); return; }
     box(QMessageBox::Critical, text, QMessageBox::Ok | QMessageBox::Cancel);
 }
 
 bool confirm(const QString& text)
 {
     if (auto* r = recorder()) {
-        r->entries.append({Kind::Confirm, text, {}});
+        r->record({Kind::Confirm, text, {}});
         if (r->confirmAnswers.empty()) return true;
         const bool answer = r->confirmAnswers.front();
         r->confirmAnswers.pop_front();
@@ -98,7 +98,7 @@ bool confirm(const QString& text)
 std::optional<QString> input(const QString& title, const QString& prompt, const QString& value)
 {
     if (auto* r = recorder()) {
-        r->entries.append({Kind::Input, prompt, title});
+        r->record({Kind::Input, prompt, title});
         if (r->inputAnswers.empty()) return std::nullopt;
         const bool given = r->inputAnswers.front().has_value();
         const QString value = given ? *r->inputAnswers.front() : QString();

@@ -5,6 +5,7 @@
 #include <QList>
 #include <optional>
 #include <deque>
+#include <functional>
 
 namespace Messages {
 
@@ -39,7 +40,15 @@ public:
     void answerConfirm(bool yes) { confirmAnswers.push_back(yes); }
     void answerInput(std::optional<QString> value) { inputAnswers.push_back(std::move(value)); }
 
+    // Keeps a box shown; `whileShown` sees it while the windows behind it stand as they are then.
+    void record(const Entry& entry)
+    {
+        entries.append(entry);
+        if (whileShown) whileShown(entry);
+    }
+
     QList<Entry> entries;
+    std::function<void(const Entry&)> whileShown;
     std::deque<bool> confirmAnswers;
     std::deque<std::optional<QString>> inputAnswers;
 

@@ -114,7 +114,8 @@ private slots:
         QCOMPARE(table.Risultato->text(), QStringLiteral("Nessuna provincia selezionata."));
     }
 
-    // Without a province: the warning, and the province panel stays as it was.
+    // Without a province: the warning, and the province panel stays as it was; the waiting
+    // text is gone while the warning is shown.
     void cercaWithoutProvince()
     {
         TestEnvironment env;
@@ -123,7 +124,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&table));
         QTest::mousePress(table.btnCerca, Qt::LeftButton);
         QVERIFY(table.lblAttendere->isVisible());   // shown as the button goes down
+        bool waitingBehindTheWarning = true;
+        env.messages().whileShown = [&](const MessageRecorder::Entry&) {
+            waitingBehindTheWarning = table.lblAttendere->isVisible();
+        };
         QTest::mouseRelease(table.btnCerca, Qt::LeftButton);
+        QVERIFY(!waitingBehindTheWarning);
         QCOMPARE(env.messages().size(), 1);
         QCOMPARE(env.messages().last().kind, Messages::Kind::Warning);
         QCOMPARE(env.messages().last().text,
