@@ -273,7 +273,7 @@ public:
         : QObject(control), control(control), status(status), hint(hint), clears(clears)
     {
         control->installEventFilter(this);
-        // The background gets no Enter when the pointer comes back from one of its children.
+        // The background clears on the pointer's moves over it.
         if (clears) control->setMouseTracking(true);
     }
     QPointer<QWidget> control;
@@ -285,8 +285,10 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (!status) return false;
-        if (event->type() == QEvent::Enter) {
-            status->setText(clears ? QString() : hint);
+        // A window that opens under a still pointer, or that a closing box uncovers, gets an Enter
+        // too: only a move over the background empties the status line.
+        if (event->type() == QEvent::Enter && !clears) {
+            status->setText(hint);
         } else if (clears && event->type() == QEvent::MouseMove) {
             const auto* move = static_cast<QMouseEvent*>(event);
             if (!control->childAt(move->position().toPoint())) status->clear();

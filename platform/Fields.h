@@ -70,8 +70,8 @@ QRect textArea(const QLineEdit* edit);
 // of its font.
 int widthForCharacters(const QWidget* field, int count);
 
-// Status-line hints: moving the pointer over `control` writes `hint` into `status`;
-// controls given to clearsHint empty it.
+// Status-line hints: the pointer coming onto `control` writes `hint` into `status`; moving it
+// over the background of an area given to clearsHint empties it.
 void setHint(QWidget* control, QLabel* status, const QString& hint);
 void clearsHint(QWidget* area, QLabel* status);
 

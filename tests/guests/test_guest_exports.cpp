@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/PictureButton.h"
 #include "shell/frmGuida.h"
+#include "support/PointerHints.h"
 #include "support/ExportGridChecks.h"
 #include "support/SheetBytes.h"
 #include "support/Grab.h"
@@ -18,7 +19,6 @@
 #include "support/WithDialog.h"
 
 #include <QDir>
-#include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -126,8 +126,7 @@ private slots:
                 {w->panInfo, ""},
             };
             for (const auto& [target, hint] : hints) {
-                QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-                QApplication::sendEvent(target, &enter);
+                pointerMovesOnto(target);
                 QCOMPARE(w->panInfo->text(), hint);
             }
             QVERIFY(saveGrab(w, "frmExpClienti"));

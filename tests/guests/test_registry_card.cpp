@@ -7,6 +7,7 @@
 #include "platform/PictureButton.h"
 #include "shell/frmAvvio.h"
 #include "shell/frmGuida.h"
+#include "support/PointerHints.h"
 #include "support/TabWalk.h"
 #include "support/TestRegistry.h"
 #include "support/TypeText.h"
@@ -282,8 +283,7 @@ private slots:
         QWidget* w = control == "frmClienti" ? f.registry.get() : f.registry->findChild<QWidget*>(control);
         QVERIFY(w);
         f.registry->panInfo->setText(QStringLiteral("testo precedente"));
-        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-        QApplication::sendEvent(w, &enter);
+        pointerMovesOnto(w);
         QTEST(f.registry->panInfo->text(), "hint");
     }
 

@@ -7,6 +7,7 @@
 #include "shell/frmAvvio.h"
 #include "shell/frmGuida.h"
 #include "support/FieldFit.h"
+#include "support/PointerHints.h"
 #include "support/TabWalk.h"
 #include "support/TestRegistry.h"
 
@@ -652,8 +653,7 @@ private slots:
         QWidget* w = control == QLatin1String("frmServizi") ? f.window.get() : f.window->findChild<QWidget*>(control);
         QVERIFY(w);
         f.window->panInfo->setText(QStringLiteral("testo precedente"));
-        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-        QApplication::sendEvent(w, &enter);
+        pointerMovesOnto(w);
         QTEST(f.window->panInfo->text(), "hint");
     }
 

@@ -2,12 +2,12 @@
 #include "EditorFixture.h"
 #include "platform/Fields.h"
 #include "platform/PictureButton.h"
+#include "support/PointerHints.h"
 #include "support/TabWalk.h"
 #include "support/TestRegistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEnterEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -638,8 +638,7 @@ private slots:
         QWidget* w = control == "frmRicevute" ? f.editor.get() : f.control(control);
         QVERIFY(w);
         f.editor->panInfo->setText(QStringLiteral("testo precedente"));
-        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-        QApplication::sendEvent(w, &enter);
+        pointerMovesOnto(w);
         QTEST(f.editor->panInfo->text(), "hint");
     }
 
@@ -649,10 +648,8 @@ private slots:
         EditorFixture f;
         QVERIFY(f.show());
         f.editor->panInfo->setText(QStringLiteral("Salva o aggiorna la ricevuta corrente."));
-        for (QWidget* w : std::initializer_list<QWidget*>{f.editor->txtCliente, f.editor->chkSaldata}) {
-            QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-            QApplication::sendEvent(w, &enter);
-        }
+        for (QWidget* w : std::initializer_list<QWidget*>{f.editor->txtCliente, f.editor->chkSaldata})
+            pointerMovesOnto(w);
         QCOMPARE(f.editor->panInfo->text(), QStringLiteral("Salva o aggiorna la ricevuta corrente."));
     }
 

@@ -3,6 +3,7 @@
 // as lines and text, the print with its copies, the hints, the help and the way in from the
 // receipts menu and back to the start screen.
 #include "receipts/EditorFixture.h"
+#include "support/PointerHints.h"
 #include "support/ReportCapture.h"
 #include "support/Grab.h"
 #include "platform/Dialogs.h"
@@ -668,8 +669,7 @@ private slots:
         QCOMPARE(f.chart->panInfo->text(), QStringLiteral("Grafico statistico degli incassi annuali."));
         QWidget* target = control == f.chart->objectName() ? f.chart.get() : f.chart->findChild<QWidget*>(control);
         QVERIFY(target);
-        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-        QApplication::sendEvent(target, &enter);
+        pointerMovesOnto(target);
         QTEST(f.chart->panInfo->text(), "hint");
     }
 

@@ -15,6 +15,7 @@
 #include "support/ExportGridChecks.h"
 #include "support/SheetBytes.h"
 #include "support/OpenedUrls.h"
+#include "support/PointerHints.h"
 
 #include <QDir>
 #include <QHeaderView>
@@ -321,14 +322,18 @@ private slots:
     void hints()
     {
         QFETCH(QString, control);
+        QFETCH(QString, hint);
         EditorFixture f;
         openExport(f, [&](TfrmExpRicevute* w) {
             QWidget* target = control == w->objectName() ? w : w->findChild<QWidget*>(control);
             QVERIFY(target);
-            w->panInfo->setText("testo precedente");
-            QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-            QApplication::sendEvent(target, &enter);
-            QTEST(w->panInfo->text(), "hint");
+            // The window opens under a still pointer: its status line keeps the initial text.
+            QCOMPARE(w->panInfo->text(), QStringLiteral("Esportazione archivio in Microsoft Excel."));
+            pointerArrives(target);
+            QCOMPARE(w->panInfo->text(), hint.isEmpty() ? ExportWindow::InitialInfo : hint);
+            // A move over the background empties it.
+            pointerMoves(target);
+            QCOMPARE(w->panInfo->text(), hint);
         });
     }
 };
