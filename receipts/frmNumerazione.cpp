@@ -8,6 +8,8 @@
 #include "platform/Look.h"
 #include "receipts/EditorLook.h"
 #include "platform/FieldFrame.h"
+#include "platform/Icons.h"
+#include "platform/WrappingCheckBox.h"
 #include "receipts/Settings.h"
 
 #include <QCheckBox>
@@ -29,23 +31,38 @@ TfrmNumerazione::TfrmNumerazione(QWidget* parent) : FixedDialog(parent)
     EditorLook::style(this);
 
     auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(18, 16, 18, 16);
-    root->setSpacing(2);
-    auto note = [root](const char* text, const char* role) {
-        auto* label = new QLabel(QString::fromUtf8(text));
+    root->setContentsMargins(18, 18, 18, 16);
+    root->setSpacing(12);
+
+    // The explanation and the warning in a panel with the editor command's picture, as the other
+    // dialogs show theirs.
+    auto* panel = new QFrame;
+    Look::setRole(panel, "panel");
+    auto* text = new QVBoxLayout;
+    text->setSpacing(1);
+    text->addStretch(1);
+    auto note = [text](const char* line, const char* role) {
+        auto* label = new QLabel(QString::fromUtf8(line));
         Look::setRole(label, role);
-        root->addWidget(label);
+        text->addWidget(label);
     };
     note("Utilizzare la presente funzione se si vuole", "note");
     note("far partire la numerazione automatica dei", "note");
     note("documenti da un numero superiore a 1.", "note");
-    root->addSpacing(10);
+    text->addSpacing(8);
     note("Attenzione: per sfruttare la numerazione", "warningNote");
     note("automatica bisogna premere il pulsante", "warningNote");
     note("Nuovo prima di compilare il documento.", "warningNote");
-    // The free height is shared above the start number and above the commands.
-    root->addSpacing(10);
-    root->addStretch(1);
+    text->addStretch(1);
+    auto* picture = new QLabel;
+    picture->setPixmap(Icons::make(QStringLiteral("numbering"), QSize(32, 32)));
+    auto* panelLayout = new QHBoxLayout(panel);
+    panelLayout->setContentsMargins(12, 10, 12, 10);
+    panelLayout->setSpacing(12);
+    panelLayout->addWidget(picture, 0, Qt::AlignVCenter);
+    panelLayout->addLayout(text, 1);
+    // The free height goes to the panel and the start number, never into a band between blocks.
+    root->addWidget(panel, 1);
 
     auto* group = new QGroupBox(QStringLiteral(" Inizia numerazione da: "));
     auto* groupLayout = new QHBoxLayout(group);
@@ -59,14 +76,13 @@ TfrmNumerazione::TfrmNumerazione(QWidget* parent) : FixedDialog(parent)
     groupLayout->addStretch(1);
     groupLayout->addWidget(frame);
     groupLayout->addStretch(1);
-    root->addWidget(group);
-    root->addSpacing(8);
+    root->addWidget(group, 1);
 
-    chkTipo = new QCheckBox(QStringLiteral("Indica l'anno solare dopo il numero progressivo del documento"));
+    // In the explanations' size, on two lines where one is too narrow.
+    chkTipo = new WrappingCheckBox(QStringLiteral("Indica l'anno solare dopo il numero progressivo del documento"));
     chkTipo->setObjectName(QStringLiteral("chkTipo"));
-    Look::setRole(chkTipo, "smallNote");
+    Look::setRole(chkTipo, "note");
     root->addWidget(chkTipo);
-    root->addStretch(1);
 
     btnAnnulla = new QPushButton(QStringLiteral("Annulla"));
     btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));

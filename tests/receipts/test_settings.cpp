@@ -35,6 +35,26 @@ void openNumbering(EditorFixture& f, const std::function<void(TfrmNumerazione*)>
     QTest::mouseClick(f.editor->cmdNumerazione, Qt::LeftButton);
     QVERIFY(opened);
 }
+
+// The highest band across `window` that none of its shown controls covers, between the first
+// and the last of them.
+int widestEmptyBand(QWidget* window)
+{
+    QList<QPair<int, int>> spans;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (w->isVisible()) {
+            const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+            spans.append({r.top(), r.bottom()});
+        }
+    std::sort(spans.begin(), spans.end());
+    int band = 0;
+    int reached = spans.isEmpty() ? 0 : spans.first().second;
+    for (const auto& [top, bottom] : spans) {
+        band = std::max(band, top - reached - 1);
+        reached = std::max(reached, bottom);
+    }
+    return band;
+}
 } // namespace
 
 class NumerazioneTest : public QObject {
@@ -59,6 +79,26 @@ private slots:
     }
 
     // Without a settings file: "1", unticked, and after Annulla an empty file is left behind.
+    // The look of the other dialogs: the check box's text as large as the explanations' and
+    // whole, the blocks evenly spaced without an empty band between them.
+    void lookOfTheWindow()
+    {
+        EditorFixture f;
+        QVERIFY(f.show());
+        openNumbering(f, [&](TfrmNumerazione* w) {
+            QLabel* explanation = nullptr;
+            for (QLabel* label : w->findChildren<QLabel*>())
+                if (label->text() == QStringLiteral("Utilizzare la presente funzione se si vuole")) explanation = label;
+            QVERIFY(explanation);
+            QCOMPARE(QFontInfo(w->chkTipo->font()).pointSize(), QFontInfo(explanation->font()).pointSize());
+            const QFontMetrics metrics(w->chkTipo->font());
+            const int lines = metrics.horizontalAdvance(w->chkTipo->text()) + 30 > w->chkTipo->width() ? 2 : 1;
+            QVERIFY(w->chkTipo->height() >= lines * metrics.height());
+            QVERIFY(w->chkTipo->geometry().right() < w->width());
+            QVERIFY2(widestEmptyBand(w) <= 24, qPrintable(QString::number(widestEmptyBand(w))));
+        });
+    }
+
     void missingFileAndAnnulla()
     {
         EditorFixture f;
