@@ -84,6 +84,35 @@ private slots:
         QVERIFY(focusInField);
         QCOMPARE(env.terminations(), 0);
     }
+
+    // The window buttons each window asks the window manager for: the maximised windows and the
+    // three summaries have the system's; every other window, the two password windows included,
+    // a title bar without any button, so only its own commands and keys close it.
+    void windowButtons()
+    {
+        TestEnvironment env;
+        const QList<QWidget*> created = createWindows();
+        const QStringList systemButtons{"TfrmAvvio",   "TfrmMenuRicevute", "TfrmRicevute",    "TfrmClienti",
+                                        "TfrmServizi", "TfrmStatistiche",  "TfrmRiepAnnuale", "TfrmRiepMensile",
+                                        "TfrmRiepTrimestrale"};
+        const Qt::WindowFlags buttons =
+            Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+        QStringList fixed, wrong;
+        for (QWidget* window : created) {
+            const QString name = QString::fromLatin1(window->metaObject()->className());
+            const Qt::WindowFlags flags = window->windowFlags();
+            // Without the customising hint a window gets the system's buttons.
+            const bool hasButtons = !(flags & Qt::CustomizeWindowHint) || (flags & buttons) == buttons;
+            const bool titleOnly = (flags & Qt::CustomizeWindowHint) && (flags & Qt::WindowTitleHint)
+                                   && !(flags & (buttons | Qt::WindowSystemMenuHint));
+            if (!(systemButtons.contains(name) ? hasButtons : titleOnly)) wrong << name;
+            if (!systemButtons.contains(name)) fixed << name;
+        }
+        destroyWindows();
+        QCOMPARE(wrong, QStringList());
+        QVERIFY(fixed.contains("TfrmPassword") && fixed.contains("TfrmCambiaPassword"));
+        QCOMPARE(fixed.size() + systemButtons.size(), created.size());
+    }
 };
 
 QUORVANI_TEST(WindowListTest)
