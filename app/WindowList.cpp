@@ -8,7 +8,7 @@
 #include "codes/frmCodici_Tipo.h"
 #include "codes/frmIban.h"
 #include "codes/frmPartitaIva.h"
-#include "guests/frmAllegaCartella.h"
+#include "common/frmAllegaCartella.h"
 #include "guests/frmCartella.h"
 #include "guests/frmClienti.h"
 #include "guests/frmTrovaClienti.h"
@@ -39,14 +39,14 @@
 #include "reporting/frmStatistiche.h"
 #include "shell/frmAvvio.h"
 #include "shell/frmCambiaPassword.h"
-#include "shell/frmGuida.h"
+#include "common/frmGuida.h"
 #include "shell/frmInfo.h"
 #include "shell/frmPassword.h"
 #include "shell/frmSplash.h"
 
 // What a stopped write leaves is settled at start.
-#include "common/SafeWrite.h"
-#include "common/UndoCopy.h"
+#include "platform/SafeWrite.h"
+#include "platform/UndoCopy.h"
 #include "platform/ProgramFolder.h"
 
 #include <QWidget>

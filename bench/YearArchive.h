@@ -5,7 +5,7 @@
 // `unpaidEvery` not paid).
 #include "common/FieldCoding.h"
 #include "common/RecordLayout.h"
-#include "receipts/SchedaRicevuta.h"
+#include "records/SchedaRicevuta.h"
 
 #include <QFile>
 #include <QString>

@@ -2,7 +2,7 @@
 // summary (every receipt's line and the sums) and by the takings chart (the month sums), without
 // their windows. Each scan should run at least half as fast as the raw read.
 #include "common/FieldCoding.h"
-#include "receipts/SchedaRicevuta.h"
+#include "records/SchedaRicevuta.h"
 #include "reporting/SummaryScan.h"
 
 #include <benchmark/benchmark.h>

@@ -7,7 +7,7 @@
 #include "ExportBench.h"
 #include "YearArchive.h"
 #include "common/RecordLayout.h"
-#include "guests/SchedaCliente.h"
+#include "records/SchedaCliente.h"
 #include "guests/frmClienti.h"
 #include "guests/frmExpClienti.h"
 #include "guests/frmExpConto.h"

@@ -17,7 +17,7 @@
 #include "common/ResultList.h"
 #include "guests/GuestLines.h"
 #include "common/PickTargets.h"
-#include "guests/SchedaCliente.h"
+#include "records/SchedaCliente.h"
 #include "guests/frmClienti.h"
 #include "guests/frmTrovaClienti.h"
 #include "guests/frmTrovaSegnalati.h"

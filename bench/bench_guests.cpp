@@ -4,7 +4,7 @@
 // does not depend on the archive.
 #include "common/ArchiveFile.h"
 #include "common/RecordLayout.h"
-#include "guests/SchedaCliente.h"
+#include "records/SchedaCliente.h"
 #include "guests/frmClienti.h"
 #include "platform/Application.h"
 #include "platform/Messages.h"

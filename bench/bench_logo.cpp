@@ -3,7 +3,7 @@
 // (48 megapixels) chosen as JPEG. Each case reports the peak memory of the process while it runs.
 #include "platform/Application.h"
 #include "platform/ProgramFolder.h"
-#include "receipts/IssuerLogo.h"
+#include "common/IssuerLogo.h"
 #include "receipts/frmLogo.h"
 
 #include <QFile>

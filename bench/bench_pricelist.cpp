@@ -6,7 +6,7 @@
 #include "platform/Application.h"
 #include "platform/Messages.h"
 #include "platform/ProgramFolder.h"
-#include "pricelist/SchedaServizio.h"
+#include "records/SchedaServizio.h"
 #include "pricelist/frmServizi.h"
 
 #include <QFile>

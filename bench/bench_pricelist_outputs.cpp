@@ -9,7 +9,7 @@
 #include "platform/Messages.h"
 #include "platform/ProgramFolder.h"
 #include "platform/report/Report.h"
-#include "pricelist/SchedaServizio.h"
+#include "records/SchedaServizio.h"
 #include "pricelist/frmExpServizi.h"
 #include "pricelist/frmServizi.h"
 #include "pricelist/frmStampaServizi.h"

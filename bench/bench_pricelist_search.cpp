@@ -12,7 +12,7 @@
 #include "common/ResultList.h"
 #include "platform/Application.h"
 #include "platform/ProgramFolder.h"
-#include "pricelist/SchedaServizio.h"
+#include "records/SchedaServizio.h"
 #include "pricelist/frmServizi.h"
 #include "pricelist/frmSottoscorta.h"
 #include "pricelist/frmTrovaServizi.h"

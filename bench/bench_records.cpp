@@ -4,7 +4,7 @@
 #include "common/ArchiveFile.h"
 #include "common/RecordLayout.h"
 #include "platform/ProgramFolder.h"
-#include "receipts/SchedaRicevuta.h"
+#include "records/SchedaRicevuta.h"
 #include "receipts/frmRicevute.h"
 #include "EditorBench.h"
 

@@ -3,7 +3,7 @@
 #include "common/PickTargets.h"
 #include "common/ResultList.h"
 #include "common/ResultsPanel.h"
-#include "common/Text.h"
+#include "platform/Text.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/Fields.h"

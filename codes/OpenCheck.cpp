@@ -4,7 +4,7 @@
 #include "codes/frmIban.h"
 #include "codes/frmPartitaIva.h"
 #include "common/CodeCheckChoice.h"
-#include "common/Text.h"
+#include "platform/Text.h"
 #include "platform/Dialogs.h"
 #include "platform/Fields.h"
 

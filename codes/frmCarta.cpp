@@ -1,6 +1,6 @@
 #include "codes/frmCarta.h"
 #include "codes/Iban.h"
-#include "common/Text.h"
+#include "platform/Text.h"
 #include "platform/Messages.h"
 
 TfrmCarta* frmCarta = nullptr;

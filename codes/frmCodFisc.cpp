@@ -1,6 +1,6 @@
 #include "codes/frmCodFisc.h"
 #include "codes/FiscalCode.h"
-#include "common/Text.h"
+#include "platform/Text.h"
 #include "platform/Messages.h"
 
 TfrmCodFisc* frmCodFisc = nullptr;

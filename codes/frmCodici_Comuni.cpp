@@ -3,7 +3,7 @@
 #include "common/CallerTags.h"
 #include "common/RecordNavigator.h"
 #include "common/ResultsPanel.h"
-#include "common/Text.h"
+#include "platform/Text.h"
 #include "platform/Icons.h"
 #include "platform/Look.h"
 #include "platform/Messages.h"

@@ -1,6 +1,6 @@
 #include "codes/frmIban.h"
 #include "codes/Iban.h"
-#include "common/Text.h"
+#include "platform/Text.h"
 #include "platform/Messages.h"
 
 TfrmIban* frmIban = nullptr;

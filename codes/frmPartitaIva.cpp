@@ -1,6 +1,6 @@
 #include "codes/frmPartitaIva.h"
 #include "codes/FiscalCode.h"
-#include "common/Text.h"
+#include "platform/Text.h"
 #include "platform/Messages.h"
 
 TfrmPartitaIva* frmPartitaIva = nullptr;

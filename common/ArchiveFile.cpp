@@ -1,6 +1,6 @@
 #include "common/ArchiveFile.h"
-#include "common/SafeWrite.h"
-#include "common/UndoCopy.h"
+#include "platform/SafeWrite.h"
+#include "platform/UndoCopy.h"
 
 #include <QCryptographicHash>
 #include <QDir>

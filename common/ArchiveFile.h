@@ -7,7 +7,7 @@
 // once and a crash leaves behind for the next opening of that archive to put back. Where the
 // archive's folder cannot hold the journal, the old record goes to an undo copy (UndoCopy) in the
 // user's application data folder, which the next opening (or start) puts back the same way.
-#include "common/ArchiveError.h"
+#include "platform/ArchiveError.h"
 #include <QByteArray>
 #include <QFile>
 #include <QString>

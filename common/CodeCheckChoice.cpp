@@ -1,5 +1,5 @@
 #include "common/CodeCheckChoice.h"
-#include "common/Text.h"
+#include "platform/Text.h"
 
 CodeCheck codeCheckFor(const QString& code)
 {

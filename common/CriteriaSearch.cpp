@@ -2,7 +2,7 @@
 #include "common/ArchiveFile.h"
 #include "common/FieldCoding.h"
 #include "common/FindNext.h"
-#include "common/Text.h"
+#include "platform/Text.h"
 
 namespace {
 

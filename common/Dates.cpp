@@ -1,5 +1,5 @@
 #include "common/Dates.h"
-#include "common/Text.h"
+#include "platform/Text.h"
 #include "platform/Clock.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "common/EsportaFoglio.h"
-#include "common/ArchiveError.h"
+#include "platform/ArchiveError.h"
 #include "common/Cp1252.h"
-#include "common/SafeWrite.h"
+#include "platform/SafeWrite.h"
 #include "platform/Messages.h"
 #include "platform/ProgramFolder.h"
-#include "shell/Misc.h"
+#include "platform/Misc.h"
 
 #include <QByteArray>
 #include <QIODevice>

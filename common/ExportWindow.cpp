@@ -1,5 +1,5 @@
 #include "common/ExportWindow.h"
-#include "common/ArchiveError.h"
+#include "platform/ArchiveError.h"
 #include "common/RecordNavigator.h"
 #include "platform/Application.h"
 #include "platform/CommandBar.h"
@@ -8,7 +8,7 @@
 #include "platform/Look.h"
 #include "platform/Messages.h"
 #include "platform/PictureButton.h"
-#include "shell/frmGuida.h"
+#include "common/frmGuida.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -5,7 +5,7 @@
 // hints. Each export gives its columns, archive, file and topic as data.
 #include "common/EsportaFoglio.h"
 #include "common/ExportGrid.h"
-#include "shell/HelpTopics.h"
+#include "common/HelpTopics.h"
 
 #include <QList>
 #include <QSize>

@@ -1,6 +1,6 @@
 #include "common/FieldCoding.h"
 #include "common/Cp1252.h"
-#include "common/Text.h"
+#include "platform/Text.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #include "common/FindNext.h"
 #include "common/RecordNavigator.h"
 #include "common/ResultList.h"
-#include "common/Text.h"
+#include "platform/Text.h"
 
 
 const QString EmptyListNotice = QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");

@@ -1,8 +1,8 @@
 #include "common/IniFile.h"
-#include "common/ArchiveError.h"
+#include "platform/ArchiveError.h"
 #include "common/Cp1252.h"
-#include "common/SafeWrite.h"
-#include "common/Text.h"
+#include "platform/SafeWrite.h"
+#include "platform/Text.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "common/LineSum.h"
 #include "common/Numbers.h"
-#include "common/Text.h"
+#include "platform/Text.h"
 
 #include <cmath>
 

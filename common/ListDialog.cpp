@@ -1,5 +1,5 @@
 #include "common/ListDialog.h"
-#include "common/ArchiveError.h"
+#include "platform/ArchiveError.h"
 #include "common/CriteriaPanel.h"
 #include "common/RecordNavigator.h"
 #include "platform/Application.h"

@@ -1,5 +1,5 @@
 #include "common/Numbers.h"
-#include "common/Text.h"
+#include "platform/Text.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,6 +1,6 @@
 #include "common/PickTargets.h"
 #include "common/RecordLayout.h"
-#include "common/Text.h"
+#include "platform/Text.h"
 
 #include <QHash>
 #include <QPointer>

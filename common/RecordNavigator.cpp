@@ -1,6 +1,6 @@
 #include "common/RecordNavigator.h"
 #include "common/ArchiveFile.h"
-#include "common/Text.h"
+#include "platform/Text.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Record navigation (first, previous, next, last) and the save, shared by the three archive
 // windows. The only state is the window's position label; each command is one archive cycle.
-#include "common/ArchiveError.h"
+#include "platform/ArchiveError.h"
 #include "common/RecordLayout.h"
 #include "platform/Messages.h"
 #include <QString>

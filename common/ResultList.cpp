@@ -2,7 +2,7 @@
 #include "common/ArchiveFile.h"
 #include "common/Cp1252.h"
 #include "common/FieldCoding.h"
-#include "common/Text.h"
+#include "platform/Text.h"
 
 #include <QItemSelectionModel>
 #include <QResizeEvent>

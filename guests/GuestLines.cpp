@@ -1,7 +1,7 @@
 #include "guests/GuestLines.h"
 #include "common/ArchiveFile.h"
 #include "common/FieldCoding.h"
-#include "guests/SchedaCliente.h"
+#include "records/SchedaCliente.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 #include "common/CallerTags.h"
 #include "common/PickTargets.h"
 #include "common/RecordLayout.h"
-#include "common/Text.h"
-#include "guests/SchedaCliente.h"
+#include "platform/Text.h"
+#include "records/SchedaCliente.h"
 #include "guests/frmClienti.h"
 #include "platform/Fields.h"
-#include "pricelist/SchedaServizio.h"
+#include "records/SchedaServizio.h"
 
 #include <QLineEdit>
 

@@ -1,10 +1,10 @@
 #include "guests/frmCartella.h"
-#include "common/Text.h"
+#include "platform/Text.h"
 #include "platform/Application.h"
 #include "platform/Icons.h"
 #include "platform/Look.h"
 #include "platform/ProgramFolder.h"
-#include "shell/Misc.h"
+#include "platform/Misc.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 #include "guests/frmExpClienti.h"
-#include "guests/SchedaCliente.h"
+#include "records/SchedaCliente.h"
 
 TfrmExpClienti* frmExpClienti = nullptr;
 

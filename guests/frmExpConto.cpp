@@ -1,5 +1,5 @@
 #include "guests/frmExpConto.h"
-#include "common/Text.h"
+#include "platform/Text.h"
 #include "guests/frmClienti.h"
 #include "platform/Icons.h"
 

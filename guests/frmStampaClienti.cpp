@@ -1,5 +1,5 @@
 #include "guests/frmStampaClienti.h"
-#include "common/Text.h"
+#include "platform/Text.h"
 #include "guests/frmClienti.h"
 #include "platform/Fields.h"
 #include "platform/report/Report.h"

@@ -1,5 +1,5 @@
 #include "guests/frmStampaConto.h"
-#include "common/Text.h"
+#include "platform/Text.h"
 #include "guests/frmClienti.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportRows.h"

@@ -1,7 +1,7 @@
 #include "guests/frmTrovaClienti.h"
 #include "guests/GuestLines.h"
 #include "common/PickTargets.h"
-#include "guests/SchedaCliente.h"
+#include "records/SchedaCliente.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "guests/frmTrovaSegnalati.h"
-#include "common/ArchiveError.h"
+#include "platform/ArchiveError.h"
 #include "common/CallerTags.h"
 #include "guests/GuestLines.h"
 #include "common/PickTargets.h"
-#include "guests/SchedaCliente.h"
+#include "records/SchedaCliente.h"
 
 #include <QLineEdit>
 

@@ -1,5 +1,5 @@
 #include "platform/Fields.h"
-#include "common/Text.h"
+#include "platform/Text.h"
 #include "platform/OneLineFields.h"
 
 #include <QClipboard>

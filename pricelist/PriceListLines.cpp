@@ -2,7 +2,7 @@
 #include "common/ArchiveFile.h"
 #include "common/FieldCoding.h"
 #include "common/Numbers.h"
-#include "pricelist/SchedaServizio.h"
+#include "records/SchedaServizio.h"
 
 #include <optional>
 

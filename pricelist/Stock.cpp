@@ -1,6 +1,6 @@
 #include "pricelist/Stock.h"
 #include "common/Numbers.h"
-#include "common/Text.h"
+#include "platform/Text.h"
 
 #include <QRegularExpression>
 

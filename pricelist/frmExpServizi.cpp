@@ -1,5 +1,5 @@
 #include "pricelist/frmExpServizi.h"
-#include "pricelist/SchedaServizio.h"
+#include "records/SchedaServizio.h"
 
 TfrmExpServizi* frmExpServizi = nullptr;
 

@@ -1,6 +1,6 @@
 #include "pricelist/frmGiacenza.h"
 #include "common/Numbers.h"
-#include "common/Text.h"
+#include "platform/Text.h"
 #include "platform/Fields.h"
 #include "platform/Look.h"
 #include "platform/Messages.h"

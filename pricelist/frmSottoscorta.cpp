@@ -1,11 +1,11 @@
 #include "pricelist/frmSottoscorta.h"
-#include "common/ArchiveError.h"
+#include "platform/ArchiveError.h"
 #include "common/RecordNavigator.h"
 #include "platform/Messages.h"
 #include "common/CallerTags.h"
 #include "common/PickTargets.h"
 #include "pricelist/PriceListLines.h"
-#include "pricelist/SchedaServizio.h"
+#include "records/SchedaServizio.h"
 
 #include <QLineEdit>
 

@@ -1,5 +1,5 @@
 #include "pricelist/frmStampaServizi.h"
-#include "common/Text.h"
+#include "platform/Text.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportRows.h"
 #include "pricelist/frmServizi.h"

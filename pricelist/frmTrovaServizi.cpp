@@ -1,7 +1,7 @@
 #include "pricelist/frmTrovaServizi.h"
 #include "common/PickTargets.h"
 #include "pricelist/PriceListLines.h"
-#include "pricelist/SchedaServizio.h"
+#include "records/SchedaServizio.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,10 +2,10 @@
 #include "common/CallerTags.h"
 #include "common/PickTargets.h"
 #include "common/RecordLayout.h"
-#include "common/Text.h"
-#include "guests/SchedaCliente.h"
+#include "platform/Text.h"
+#include "records/SchedaCliente.h"
 #include "platform/Fields.h"
-#include "pricelist/SchedaServizio.h"
+#include "records/SchedaServizio.h"
 #include "receipts/frmRicevute.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "receipts/ReceiptListDialog.h"
-#include "common/Text.h"
-#include "receipts/EditorLook.h"
-#include "receipts/ReceiptSearch.h"
-#include "receipts/SchedaRicevuta.h"
+#include "platform/Text.h"
+#include "common/EditorLook.h"
+#include "records/ReceiptSearch.h"
+#include "records/SchedaRicevuta.h"
 #include "receipts/frmRicevute.h"
 
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "receipts/SaveChecks.h"
 #include "common/Dates.h"
 #include "common/Numbers.h"
-#include "common/Text.h"
-#include "receipts/SchedaRicevuta.h"
+#include "platform/Text.h"
+#include "records/SchedaRicevuta.h"
 
 #include <QList>
 #include <QRegularExpression>

@@ -1,8 +1,8 @@
 #include "receipts/Totals.h"
 #include "common/LineSum.h"
 #include "common/Numbers.h"
-#include "common/Text.h"
-#include "receipts/SchedaRicevuta.h"
+#include "platform/Text.h"
+#include "records/SchedaRicevuta.h"
 
 #include <cmath>
 #include <optional>

@@ -1,13 +1,13 @@
 #include "receipts/frmLogo.h"
-#include "common/ArchiveError.h"
+#include "platform/ArchiveError.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/Icons.h"
 #include "platform/Look.h"
 #include "platform/Messages.h"
 #include "platform/PictureButton.h"
-#include "receipts/EditorLook.h"
-#include "receipts/IssuerLogo.h"
+#include "common/EditorLook.h"
+#include "common/IssuerLogo.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -8,7 +8,7 @@
 #include "common/Numbers.h"
 #include "common/RecordNavigator.h"
 #include "common/ScreenMapping.h"
-#include "common/Text.h"
+#include "platform/Text.h"
 #include "common/StartScreen.h"
 #include "guests/frmTrovaClienti.h"
 #include "platform/Clock.h"
@@ -17,11 +17,11 @@
 #include "platform/Look.h"
 #include "platform/Messages.h"
 #include "platform/PictureButton.h"
-#include "receipts/EditorLook.h"
+#include "common/EditorLook.h"
 #include "platform/CommandBar.h"
 #include "platform/FieldFrame.h"
 #include "receipts/SaveChecks.h"
-#include "receipts/SchedaRicevuta.h"
+#include "records/SchedaRicevuta.h"
 #include "receipts/Settings.h"
 #include "receipts/Totals.h"
 #include "receipts/frmLogo.h"
@@ -37,8 +37,8 @@
 #include "reporting/frmRiepMensile.h"
 #include "reporting/frmRiepTrimestrale.h"
 #include "reporting/frmStampaRicevuta.h"
-#include "shell/HelpTopics.h"
-#include "shell/frmGuida.h"
+#include "common/HelpTopics.h"
+#include "common/frmGuida.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #include "receipts/frmSospese.h"
-#include "common/ArchiveError.h"
-#include "receipts/ReceiptSearch.h"
+#include "platform/ArchiveError.h"
+#include "records/ReceiptSearch.h"
 
 #include <QLineEdit>
 

@@ -1,8 +1,8 @@
 #include "receipts/frmTrovaRicevute.h"
 #include "common/CallerTags.h"
 #include "common/CriteriaPanel.h"
-#include "common/Text.h"
-#include "receipts/ReceiptSearch.h"
+#include "platform/Text.h"
+#include "records/ReceiptSearch.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 #include "reporting/PeriodSummary.h"
-#include "common/Text.h"
+#include "platform/Text.h"
 #include "platform/Icons.h"
 #include "platform/Look.h"
 #include "platform/PictureButton.h"

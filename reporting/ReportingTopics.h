@@ -1,6 +1,6 @@
 #pragma once
 // The help topics of the summaries and of the takings chart.
-#include "shell/HelpTopics.h"
+#include "common/HelpTopics.h"
 
 // "Riepiloghi ricevute emesse.": the monthly, quarterly and yearly summaries share it.
 HelpTopic summariesHelpTopic();

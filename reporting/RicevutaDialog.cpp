@@ -1,6 +1,6 @@
 #include "reporting/RicevutaDialog.h"
-#include "receipts/EditorLook.h"
-#include "receipts/IssuerLogo.h"
+#include "common/EditorLook.h"
+#include "common/IssuerLogo.h"
 
 #include <QLabel>
 #include <QShowEvent>

@@ -4,7 +4,7 @@
 // loaded when it is shown, and the sheet filled from the controls of the receipt editor that
 // opened them, as they are on screen.
 #include "platform/report/Report.h"
-#include "receipts/EditorLook.h"
+#include "common/EditorLook.h"
 #include "reporting/ReceiptSource.h"
 #include "reporting/RicevutaSheet.h"
 

@@ -1,5 +1,5 @@
 #include "reporting/RicevutaSheet.h"
-#include "common/Text.h"
+#include "platform/Text.h"
 #include "platform/report/ReportMarkup.h"
 
 #include <QComboBox>

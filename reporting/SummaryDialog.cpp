@@ -1,5 +1,5 @@
 #include "reporting/SummaryDialog.h"
-#include "common/Text.h"
+#include "platform/Text.h"
 #include "platform/Application.h"
 #include "platform/Look.h"
 

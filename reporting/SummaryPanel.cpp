@@ -1,12 +1,12 @@
 #include "reporting/SummaryPanel.h"
 #include "common/ListPrint.h"
 #include "common/ResultsPanel.h"
-#include "common/Text.h"
+#include "platform/Text.h"
 #include "platform/Icons.h"
 #include "platform/Look.h"
 #include "platform/PictureButton.h"
 #include "reporting/ReportingTopics.h"
-#include "shell/frmGuida.h"
+#include "common/frmGuida.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

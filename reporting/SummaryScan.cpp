@@ -2,9 +2,9 @@
 #include "common/ArchiveFile.h"
 #include "common/FieldCoding.h"
 #include "common/Numbers.h"
-#include "common/Text.h"
-#include "receipts/ReceiptSearch.h"
-#include "receipts/SchedaRicevuta.h"
+#include "platform/Text.h"
+#include "records/ReceiptSearch.h"
+#include "records/SchedaRicevuta.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "reporting/frmExpRicevute.h"
-#include "common/Text.h"
-#include "receipts/SchedaRicevuta.h"
+#include "platform/Text.h"
+#include "records/SchedaRicevuta.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 #include "reporting/frmPDF_Ricevuta.h"
 #include "platform/Messages.h"
 #include "platform/ProgramFolder.h"
-#include "shell/Misc.h"
+#include "platform/Misc.h"
 
 TfrmPDF_Ricevuta* frmPDF_Ricevuta = nullptr;
 

@@ -1,5 +1,5 @@
 #include "reporting/frmRiepAnnuale.h"
-#include "common/Text.h"
+#include "platform/Text.h"
 #include "platform/Messages.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "reporting/frmStatistiche.h"
 #include "common/Dates.h"
 #include "common/Numbers.h"
-#include "common/Text.h"
+#include "platform/Text.h"
 #include "common/StartScreen.h"
 #include "platform/Application.h"
 #include "platform/Fields.h"
@@ -10,10 +10,10 @@
 #include "platform/Messages.h"
 #include "platform/PictureButton.h"
 #include "platform/report/Report.h"
-#include "receipts/SchedaRicevuta.h"
+#include "records/SchedaRicevuta.h"
 #include "reporting/ReportingTopics.h"
 #include "reporting/SummaryScan.h"
-#include "shell/frmGuida.h"
+#include "common/frmGuida.h"
 
 #include <QCloseEvent>
 #include <QFrame>

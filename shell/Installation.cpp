@@ -1,7 +1,7 @@
 #include "shell/Installation.h"
-#include "common/ArchiveError.h"
-#include "common/SafeWrite.h"
-#include "shell/Artwork.h"
+#include "platform/ArchiveError.h"
+#include "platform/SafeWrite.h"
+#include "common/Artwork.h"
 #include "shell/Maker.h"
 #include "shell/PasswordFile.h"
 

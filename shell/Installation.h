@@ -1,7 +1,7 @@
 #pragma once
 // What the installation puts beside the program: the password file with the initial password
 // and the user manual made from the help topics.
-#include "shell/HelpTopics.h"
+#include "common/HelpTopics.h"
 #include <QList>
 #include <QString>
 

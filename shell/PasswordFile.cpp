@@ -1,5 +1,5 @@
 #include "shell/PasswordFile.h"
-#include "common/Text.h"
+#include "platform/Text.h"
 #include "platform/ProgramFolder.h"
 #include "shell/Crypt.h"
 

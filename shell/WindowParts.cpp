@@ -1,8 +1,8 @@
 #include "shell/WindowParts.h"
 #include "platform/Fields.h"
 #include "platform/Look.h"
-#include "shell/Artwork.h"
-#include "shell/LazyPictures.h"
+#include "common/Artwork.h"
+#include "common/LazyPictures.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -6,14 +6,14 @@
 #include "platform/PictureButton.h"
 #include "pricelist/frmServizi.h"
 #include "receipts/frmMenuRicevute.h"
-#include "shell/Artwork.h"
-#include "shell/frmGuida.h"
+#include "common/Artwork.h"
+#include "common/frmGuida.h"
 #include "shell/frmInfo.h"
 #include "shell/frmSplash.h"
-#include "shell/HelpTopics.h"
-#include "shell/LazyPictures.h"
+#include "common/HelpTopics.h"
+#include "common/LazyPictures.h"
 #include "shell/Maker.h"
-#include "shell/Misc.h"
+#include "platform/Misc.h"
 
 #include <QCloseEvent>
 #include <QLinearGradient>

@@ -1,7 +1,7 @@
 #pragma once
 // The start screen: leads to the three applications, the information and credits windows,
 // the help topic and the maker's web site, and ends the application.
-#include "shell/LazyPictures.h"
+#include "common/LazyPictures.h"
 #include <QWidget>
 
 class PictureButton;

@@ -1,5 +1,5 @@
 #include "shell/frmCambiaPassword.h"
-#include "common/Text.h"
+#include "platform/Text.h"
 #include "platform/Fields.h"
 #include "platform/Look.h"
 #include "platform/Messages.h"

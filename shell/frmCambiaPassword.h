@@ -1,6 +1,6 @@
 #pragma once
 // The change-password window.
-#include "shell/LazyPictures.h"
+#include "common/LazyPictures.h"
 #include <QWidget>
 
 class QLabel;

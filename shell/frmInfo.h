@@ -1,6 +1,6 @@
 #pragma once
 // The information window: the product, and the maker's contact address as a mail link.
-#include "shell/LinkDialog.h"
+#include "common/LinkDialog.h"
 
 class PictureButton;
 class QLabel;

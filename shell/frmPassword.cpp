@@ -1,5 +1,5 @@
 #include "shell/frmPassword.h"
-#include "common/Text.h"
+#include "platform/Text.h"
 #include "platform/Application.h"
 #include "platform/Fields.h"
 #include "platform/Look.h"

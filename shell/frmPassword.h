@@ -1,6 +1,6 @@
 #pragma once
 // The access-password window: the application's main window, the first one shown.
-#include "shell/LazyPictures.h"
+#include "common/LazyPictures.h"
 #include <QWidget>
 
 class QLabel;

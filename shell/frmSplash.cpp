@@ -1,7 +1,7 @@
 #include "shell/frmSplash.h"
 #include "platform/Look.h"
 #include "platform/PictureButton.h"
-#include "shell/Artwork.h"
+#include "common/Artwork.h"
 #include "shell/Maker.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 // The credits window: the maker and its web address.
-#include "shell/LinkDialog.h"
+#include "common/LinkDialog.h"
 
 class PictureButton;
 class QLabel;

@@ -21,7 +21,7 @@
 #include "shell/PasswordFile.h"
 #include "shell/frmAvvio.h"
 #include "shell/frmCambiaPassword.h"
-#include "shell/frmGuida.h"
+#include "common/frmGuida.h"
 #include "shell/frmInfo.h"
 #include "shell/frmPassword.h"
 #include "support/TestEnvironment.h"

@@ -1,5 +1,5 @@
 #include "app/WindowList.h"
-#include "common/Text.h"
+#include "platform/Text.h"
 #include "shell/frmAvvio.h"
 #include "shell/frmPassword.h"
 #include "support/TestEnvironment.h"

@@ -3,7 +3,7 @@
 #include "support/TestEnvironment.h"
 #include "support/TestRegistry.h"
 #include "common/IniFile.h"
-#include "common/ArchiveError.h"
+#include "platform/ArchiveError.h"
 #include "FileSizeLimit.h"
 #include "ReadOnlyFolder.h"
 

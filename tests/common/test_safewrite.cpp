@@ -5,7 +5,7 @@
 #include "FileSizeLimit.h"
 #include "ReadOnlyFolder.h"
 #include "StoppedWrite.h"
-#include "common/SafeWrite.h"
+#include "platform/SafeWrite.h"
 #include "platform/ProgramFolder.h"
 #include "support/TestEnvironment.h"
 #include "support/TestRegistry.h"

@@ -2,7 +2,7 @@
 #include "support/TestEnvironment.h"
 #include "support/TestRegistry.h"
 #include "common/Cp1252.h"
-#include "common/Text.h"
+#include "platform/Text.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 #include "support/TestEnvironment.h"
 #include "common/ArchiveFile.h"
 #include "common/RecordLayout.h"
-#include "guests/SchedaCliente.h"
+#include "records/SchedaCliente.h"
 #include "guests/frmClienti.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The attachments window: filled by the registry, Sfoglia and its refusals, Apri, clearing,
 // Annulla, and Applica e chiudi by caller tag.
 #include "GuestFixture.h"
-#include "guests/frmAllegaCartella.h"
+#include "common/frmAllegaCartella.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureButton.h"

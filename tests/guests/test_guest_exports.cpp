@@ -8,7 +8,7 @@
 #include "guests/frmExpConto.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureButton.h"
-#include "shell/frmGuida.h"
+#include "common/frmGuida.h"
 #include "support/PointerHints.h"
 #include "support/ExportGridChecks.h"
 #include "support/SheetBytes.h"

@@ -1,7 +1,7 @@
 // The guest card's layout, and a full card carried through the registry's controls unchanged.
 #include "GuestFixture.h"
 #include "common/FieldCoding.h"
-#include "common/Text.h"
+#include "platform/Text.h"
 #include "platform/PictureButton.h"
 #include "support/TestRegistry.h"
 

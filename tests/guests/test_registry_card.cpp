@@ -6,7 +6,7 @@
 #include "platform/Fields.h"
 #include "platform/PictureButton.h"
 #include "shell/frmAvvio.h"
-#include "shell/frmGuida.h"
+#include "common/frmGuida.h"
 #include "support/PointerHints.h"
 #include "support/TabWalk.h"
 #include "support/TestRegistry.h"

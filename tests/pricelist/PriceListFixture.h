@@ -3,7 +3,7 @@
 #include "support/TestEnvironment.h"
 #include "common/ArchiveFile.h"
 #include "common/RecordLayout.h"
-#include "pricelist/SchedaServizio.h"
+#include "records/SchedaServizio.h"
 #include "pricelist/frmServizi.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The price list's Allegati: the attachments window opened under the tag "servizi" with the card's
 // six values, writing back only into the price list, stored with the next save.
 #include "PriceListFixture.h"
-#include "guests/frmAllegaCartella.h"
+#include "common/frmAllegaCartella.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureButton.h"
 #include "support/TestRegistry.h"

@@ -11,7 +11,7 @@
 #include "platform/PictureButton.h"
 #include "pricelist/frmExpServizi.h"
 #include "pricelist/frmStampaServizi.h"
-#include "shell/frmGuida.h"
+#include "common/frmGuida.h"
 #include "support/TestRegistry.h"
 #include "support/TypeText.h"
 #include "support/WithDialog.h"

@@ -1,5 +1,5 @@
 // The price-list card: its 21 fields at their offsets, 3,366 bytes, and the archive's place.
-#include "pricelist/SchedaServizio.h"
+#include "records/SchedaServizio.h"
 #include "platform/ProgramFolder.h"
 #include "support/TestEnvironment.h"
 #include "support/TestRegistry.h"

@@ -5,7 +5,7 @@
 #include "platform/PictureButton.h"
 #include "pricelist/frmGiacenza.h"
 #include "shell/frmAvvio.h"
-#include "shell/frmGuida.h"
+#include "common/frmGuida.h"
 #include "support/FieldFit.h"
 #include "support/PointerHints.h"
 #include "support/TabWalk.h"

@@ -3,7 +3,7 @@
 #include "support/TestEnvironment.h"
 #include "common/ArchiveFile.h"
 #include "common/RecordLayout.h"
-#include "receipts/SchedaRicevuta.h"
+#include "records/SchedaRicevuta.h"
 #include "receipts/frmRicevute.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 #include "EditorFixture.h"
 #include "support/TestRegistry.h"
 #include "support/WithDialog.h"
-#include "shell/HelpTopics.h"
+#include "common/HelpTopics.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -6,7 +6,7 @@
 #include "support/WithDialog.h"
 #include "support/Grab.h"
 #include "platform/PictureButton.h"
-#include "receipts/IssuerLogo.h"
+#include "common/IssuerLogo.h"
 #include "receipts/frmLogo.h"
 #include "reporting/frmPDF_Ricevuta.h"
 

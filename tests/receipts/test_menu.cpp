@@ -4,9 +4,9 @@
 #include "platform/PictureButton.h"
 #include "receipts/frmMenuRicevute.h"
 #include "reporting/frmStatistiche.h"
-#include "shell/HelpTopics.h"
+#include "common/HelpTopics.h"
 #include "shell/frmAvvio.h"
-#include "shell/frmGuida.h"
+#include "common/frmGuida.h"
 #include "support/TestRegistry.h"
 
 #include <QDir>

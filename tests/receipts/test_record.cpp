@@ -2,7 +2,7 @@
 #include "support/TestEnvironment.h"
 #include "support/TestRegistry.h"
 #include "common/FieldCoding.h"
-#include "receipts/SchedaRicevuta.h"
+#include "records/SchedaRicevuta.h"
 
 #include <QTest>
 

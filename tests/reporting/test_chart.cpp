@@ -11,7 +11,7 @@
 #include "receipts/frmMenuRicevute.h"
 #include "reporting/frmStatistiche.h"
 #include "shell/frmAvvio.h"
-#include "shell/frmGuida.h"
+#include "common/frmGuida.h"
 #include "support/TestRegistry.h"
 #include "platform/report/ReportFonts.h"
 

@@ -8,7 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/PictureButton.h"
 #include "reporting/frmExpRicevute.h"
-#include "shell/frmGuida.h"
+#include "common/frmGuida.h"
 #include "support/TestRegistry.h"
 #include "support/TypeText.h"
 #include "support/WithDialog.h"

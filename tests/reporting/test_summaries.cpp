@@ -11,7 +11,7 @@
 #include "reporting/frmRiepAnnuale.h"
 #include "reporting/frmRiepMensile.h"
 #include "reporting/frmRiepTrimestrale.h"
-#include "shell/frmGuida.h"
+#include "common/frmGuida.h"
 #include "support/TestRegistry.h"
 
 #include <QComboBox>

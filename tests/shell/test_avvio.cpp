@@ -2,10 +2,10 @@
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureButton.h"
-#include "shell/frmGuida.h"
+#include "common/frmGuida.h"
 #include "shell/frmInfo.h"
 #include "shell/frmSplash.h"
-#include "shell/HelpTopics.h"
+#include "common/HelpTopics.h"
 #include "support/TestRegistry.h"
 
 #include <QDialog>

@@ -1,7 +1,7 @@
 #include "ShellWindows.h"
 #include "common/FileSizeLimit.h"
 #include "common/ReadOnlyFolder.h"
-#include "common/ArchiveError.h"
+#include "platform/ArchiveError.h"
 #include "shell/Crypt.h"
 #include "support/TestRegistry.h"
 

@@ -1,6 +1,6 @@
 #include "shell/Installation.h"
 #include "../common/FileSizeLimit.h"
-#include "common/ArchiveError.h"
+#include "platform/ArchiveError.h"
 #include "shell/PasswordFile.h"
 #include "support/TestEnvironment.h"
 #include "support/TestRegistry.h"

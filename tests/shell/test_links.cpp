@@ -2,7 +2,7 @@
 #include "platform/Look.h"
 #include "platform/PictureButton.h"
 #include "platform/ProgramFolder.h"
-#include "shell/frmGuida.h"
+#include "common/frmGuida.h"
 #include "shell/frmInfo.h"
 #include "shell/frmSplash.h"
 #include "support/TestEnvironment.h"

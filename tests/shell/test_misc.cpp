@@ -1,5 +1,5 @@
 #include "platform/Desktop.h"
-#include "shell/Misc.h"
+#include "platform/Misc.h"
 #include "support/TestEnvironment.h"
 #include "support/TestRegistry.h"
 

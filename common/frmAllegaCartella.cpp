@@ -1,14 +1,14 @@
-#include "guests/frmAllegaCartella.h"
+#include "common/frmAllegaCartella.h"
 #include "common/CallerTags.h"
 #include "common/Cp1252.h"
-#include "common/Text.h"
+#include "platform/Text.h"
 #include "platform/Dialogs.h"
 #include "platform/Fields.h"
 #include "platform/Icons.h"
 #include "platform/Look.h"
 #include "platform/Messages.h"
 #include "platform/PictureButton.h"
-#include "shell/Misc.h"
+#include "platform/Misc.h"
 
 #include <QApplication>
 #include <QGridLayout>

@@ -3,7 +3,7 @@
 // What the help, information and credits windows share: a fixed dialog without window buttons,
 // one underlined link (with a picture that acts as the same link) and "Chiudi".
 // The link turns orange while the mouse button is held on it and dark blue again on release.
-#include "shell/LazyPictures.h"
+#include "common/LazyPictures.h"
 #include <QDialog>
 #include <QLabel>
 #include <QString>

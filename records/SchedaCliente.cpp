@@ -1,4 +1,4 @@
-#include "guests/SchedaCliente.h"
+#include "records/SchedaCliente.h"
 #include "common/ArchiveFile.h"
 #include "platform/ProgramFolder.h"
 

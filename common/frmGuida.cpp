@@ -1,9 +1,9 @@
-#include "shell/frmGuida.h"
+#include "common/frmGuida.h"
 #include "platform/Dialogs.h"
 #include "platform/Look.h"
 #include "platform/PictureButton.h"
 #include "platform/ProgramFolder.h"
-#include "shell/Artwork.h"
+#include "common/Artwork.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,4 +1,4 @@
-#include "pricelist/SchedaServizio.h"
+#include "records/SchedaServizio.h"
 #include "platform/ProgramFolder.h"
 
 const RecordLayout& TSchedaServizio::layout()

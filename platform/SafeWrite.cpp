@@ -1,5 +1,5 @@
-#include "common/SafeWrite.h"
-#include "common/UndoCopy.h"
+#include "platform/SafeWrite.h"
+#include "platform/UndoCopy.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "shell/Artwork.h"
+#include "common/Artwork.h"
 #include "platform/Look.h"
 
 #include <QLinearGradient>

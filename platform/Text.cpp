@@ -1,4 +1,4 @@
-#include "common/Text.h"
+#include "platform/Text.h"
 
 QString Trim(const QString& text)
 {

@@ -1,5 +1,5 @@
 #pragma once
-// What the receipt search and the unpaid list read from a year archive: the receipt's list
+// What the receipt search, the unpaid list and the summaries read from a year archive: the receipt's list
 // line, the receipts matching the typed criteria, and the receipts not yet paid. Each line
 // keeps the position of its receipt.
 #include "common/CriteriaSearch.h"

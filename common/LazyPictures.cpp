@@ -1,4 +1,4 @@
-#include "shell/LazyPictures.h"
+#include "common/LazyPictures.h"
 #include "platform/PictureButton.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "shell/LinkDialog.h"
+#include "common/LinkDialog.h"
 #include "platform/Look.h"
 #include "platform/PictureButton.h"
-#include "shell/Misc.h"
+#include "platform/Misc.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,5 +1,5 @@
-#include "receipts/IssuerLogo.h"
-#include "common/SafeWrite.h"
+#include "common/IssuerLogo.h"
+#include "platform/SafeWrite.h"
 #include "platform/ProgramFolder.h"
 
 #include <QBuffer>

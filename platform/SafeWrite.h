@@ -7,7 +7,7 @@
 // the next start.
 // Every failure throws ArchiveError naming the file and the system's reason; the previous file
 // then stays as it was.
-#include "common/ArchiveError.h"
+#include "platform/ArchiveError.h"
 #include <QByteArray>
 #include <QString>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "receipts/EditorLook.h"
+#include "common/EditorLook.h"
 
 #include "platform/CommandBar.h"
 #include "platform/Icons.h"

@@ -1,5 +1,5 @@
-#include "common/UndoCopy.h"
-#include "common/SafeWrite.h"
+#include "platform/UndoCopy.h"
+#include "platform/SafeWrite.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "shell/Misc.h"
+#include "platform/Misc.h"
 #include "platform/Desktop.h"
 
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "shell/HelpTopics.h"
+#include "common/HelpTopics.h"
 
 namespace {
 

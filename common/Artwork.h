@@ -1,5 +1,5 @@
 #pragma once
-// The shell's pictures, drawn in code so they stay sharp and need no image files.
+// The program's pictures, drawn in code so they stay sharp and need no image files.
 #include <QColor>
 #include <QPixmap>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "receipts/ReceiptSearch.h"
+#include "records/ReceiptSearch.h"
 #include "common/ArchiveFile.h"
 #include "common/FieldCoding.h"
-#include "receipts/SchedaRicevuta.h"
+#include "records/SchedaRicevuta.h"
 
 namespace {
 

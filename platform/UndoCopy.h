@@ -6,7 +6,7 @@
 // the file (or the next start) to put back, so the file holds its old content or its new, whole.
 // The copy checks itself (its length, the file it belongs to, a SHA-256 of it all): a damaged one
 // was never followed by a write, and is only removed.
-#include "common/ArchiveError.h"
+#include "platform/ArchiveError.h"
 #include <QByteArray>
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The help window and the way every help topic is shown.
-#include "shell/LinkDialog.h"
-#include "shell/HelpTopics.h"
+#include "common/LinkDialog.h"
+#include "common/HelpTopics.h"
 
 class PictureButton;
 class QLabel;

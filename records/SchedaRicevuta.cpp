@@ -1,5 +1,5 @@
-#include "receipts/SchedaRicevuta.h"
-#include "common/Text.h"
+#include "records/SchedaRicevuta.h"
+#include "platform/Text.h"
 #include "platform/ProgramFolder.h"
 
 namespace {
