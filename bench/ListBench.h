@@ -3,8 +3,9 @@
 // dialog handler stands in for the modal loop, as in the tests); the time runs from the click
 // on "Cerca" - or on the owner's command, for the lists filled when they are shown - to the list
 // painted. Opening and closing the window are reported beside it (open_ms, close_ms). The raw
-// read of the same file, measured in the same run, is the yardstick: x_raw_cpu is the list's CPU
-// time as a multiple of the raw read's.
+// read of the same file is the yardstick: it is timed in every iteration beside the window, so
+// x_raw_cpu, the list's CPU time as a multiple of the raw read's, holds on a machine whose speed
+// drifts.
 #include "YearArchive.h"
 #include "common/ListDialog.h"
 #include "common/ResultList.h"
@@ -56,23 +57,17 @@ private:
     int spans = 0;
 };
 
-// The raw read of the benchmark's file: its time per read, kept for the ratios of the lists.
-inline Stopwatch& RawReadTime()
-{
-    static Stopwatch time;
-    return time;
-}
-
+// The raw read of the benchmark's file, alone.
 inline void TimeRawRead(benchmark::State& state, const QString& path, qint64 expectedBytes)
 {
-    RawReadTime() = Stopwatch();
+    Stopwatch time;
     for (auto _ : state) {
-        RawReadTime().start();
+        time.start();
         const qint64 total = ReadWhole(path);
-        RawReadTime().stop();
+        time.stop();
         if (total != expectedBytes) state.SkipWithError("cannot read the whole file");
     }
-    state.counters["cpu_ms"] = RawReadTime().cpuPerSpan() * 1000;
+    state.counters["cpu_ms"] = time.cpuPerSpan() * 1000;
 }
 
 // Watches every paint of the application for a widget that `watched` accepts; waitForPaint
@@ -152,10 +147,11 @@ inline ListWindowFlow ShownListFlow(QWidget* command)
     return {[command] { Click(command); }, {}, {}, [](QDialog* window) { return static_cast<ListDialog*>(window)->btnChiudi; }};
 }
 
-inline void TimeListWindow(benchmark::State& state, const ListWindowFlow& flow)
+// `archive` is the file the window reads.
+inline void TimeListWindow(benchmark::State& state, const ListWindowFlow& flow, const QString& archive)
 {
     const bool filledAtShow = !flow.act;
-    Stopwatch waited, opened, closed;
+    Stopwatch waited, opened, closed, raw;
     int lines = -1;
     bool painted = false;
     bool timing = true;   // whether the benchmark's own timer runs
@@ -199,6 +195,9 @@ inline void TimeListWindow(benchmark::State& state, const ListWindowFlow& flow)
         windowPaint.reset();
         listPaint.reset();
         QCoreApplication::processEvents();
+        raw.start();
+        ReadWhole(archive);
+        raw.stop();
         resume();
         if (!painted) {
             state.SkipWithError("the list was not painted");
@@ -207,7 +206,8 @@ inline void TimeListWindow(benchmark::State& state, const ListWindowFlow& flow)
     }
     state.counters["lines"] = lines;
     state.counters["cpu_ms"] = waited.cpuPerSpan() * 1000;
-    if (RawReadTime().cpuPerSpan() > 0) state.counters["x_raw_cpu"] = waited.cpuPerSpan() / RawReadTime().cpuPerSpan();
+    state.counters["raw_cpu_ms"] = raw.cpuPerSpan() * 1000;
+    state.counters["x_raw_cpu"] = waited.cpuPerSpan() / raw.cpuPerSpan();
     if (!filledAtShow) state.counters["open_ms"] = opened.wallPerSpan() * 1000;
     state.counters["close_ms"] = closed.wallPerSpan() * 1000;
 }

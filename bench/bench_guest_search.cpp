@@ -96,8 +96,7 @@ BENCHMARK(RawRead)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 // One criterion typed in the window, then "Cerca": the scan, the lines, the sorted list, the count.
 void Search(benchmark::State& state, const char* field, const char* text, int expected)
 {
-    archiveOf(100000);
-    TimeListWindow(state, SearchFlow(registry->cmdTrova, field, text));
+    TimeListWindow(state, SearchFlow(registry->cmdTrova, field, text), archiveOf(100000).path);
     if (state.counters["lines"] != expected) state.SkipWithError("unexpected number of lines");
 }
 BENCHMARK_CAPTURE(Search, every card by its notes, "txtNote", "abituale", 100000)
@@ -117,13 +116,10 @@ BENCHMARK(FindNextAll)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 void FollowUpOpen(benchmark::State& state)
 {
     const int every = int(state.range(0));
-    if (every == 1) {
-        if (!allFlagged) allFlagged = guestArchive(100000, 1);
-        setProgramFolder(allFlagged->dir.path());
-    } else {
-        archiveOf(100000);
-    }
-    TimeListWindow(state, ShownListFlow(registry->cmdSegnalati));
+    if (every == 1 && !allFlagged) allFlagged = guestArchive(100000, 1);
+    const RecordArchive& archive = every == 1 ? *allFlagged : archiveOf(100000);
+    setProgramFolder(archive.dir.path());
+    TimeListWindow(state, ShownListFlow(registry->cmdSegnalati), archive.path);
     if (state.counters["lines"] != 100000 / every) state.SkipWithError("not the flagged cards");
 }
 BENCHMARK(FollowUpOpen)->ArgName("flagged_every")->Arg(10)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -68,8 +68,7 @@ BENCHMARK(RawRead)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 // "Cerca" with one criterion as typed: scan, lines, sorted list, count line.
 void Search(benchmark::State& state, const char* field, const char* text)
 {
-    use(100000);
-    TimeListWindow(state, SearchFlow(priceList->cmdTrova, field, text));
+    TimeListWindow(state, SearchFlow(priceList->cmdTrova, field, text), use(100000).path);
 }
 BENCHMARK_CAPTURE(Search, every_card_by_supplier, "txtFornitore", "alberghiere")
     ->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -78,8 +77,7 @@ BENCHMARK_CAPTURE(Search, one_in_ten_by_type, "txtTipologia", "bevande")->Unit(b
 // The window's "Sottoscorta": the list is made and shown, and lists the cards below their minimum.
 void BelowMinimum(benchmark::State& state)
 {
-    use(100000, int(state.range(0)));
-    TimeListWindow(state, ShownListFlow(priceList->cmdSottoscorta));
+    TimeListWindow(state, ShownListFlow(priceList->cmdSottoscorta), use(100000, int(state.range(0))).path);
 }
 BENCHMARK(BelowMinimum)->ArgName("low_every")->Arg(10)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 

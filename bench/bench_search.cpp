@@ -43,8 +43,7 @@ BENCHMARK(RawRead)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 // One criterion typed in the search window, then "Cerca": scan, lines, sorted list, count line.
 void Search(benchmark::State& state, const char* field, const char* text)
 {
-    use(10);
-    TimeListWindow(state, SearchFlow(theEditor->cmdTrova, field, text));
+    TimeListWindow(state, SearchFlow(theEditor->cmdTrova, field, text), use(10).path);
 }
 BENCHMARK_CAPTURE(Search, every_receipt_by_year, "txtData", "2026")->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK_CAPTURE(Search, one_in_ten_by_town, "txtCittaCliente", "roma")->Unit(benchmark::kMillisecond)->MinTime(1.0);
@@ -53,8 +52,7 @@ BENCHMARK_CAPTURE(Search, a_few_by_name, "txtCliente", "cliente 4242 ")->Unit(be
 // The editor's "Sospese": the window is made and shown, and lists the unpaid receipts.
 void Unpaid(benchmark::State& state)
 {
-    use(int(state.range(0)));
-    TimeListWindow(state, ShownListFlow(theEditor->cmdSospese));
+    TimeListWindow(state, ShownListFlow(theEditor->cmdSospese), use(int(state.range(0))).path);
 }
 BENCHMARK(Unpaid)->ArgName("unpaid_every")->Arg(10)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 

@@ -49,7 +49,8 @@ void Yearly(benchmark::State& state)
     TimeListWindow(state, {[] { Click(theEditor->cmdRiepAnnuale); },
                            {},
                            {},
-                           [](QDialog* window) { return static_cast<TfrmRiepAnnuale*>(window)->btnEsci; }});
+                           [](QDialog* window) { return static_cast<TfrmRiepAnnuale*>(window)->btnEsci; }},
+                   theArchive->path);
     failOnMessage(state);
 }
 BENCHMARK(Yearly)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -63,7 +64,8 @@ void Period(benchmark::State& state, PictureButton* TfrmRicevute::*command, int 
                                static_cast<PeriodSummaryDialog*>(window)->cboSelezione->setCurrentIndex(item);
                            },
                            [](QDialog* window) { return static_cast<PeriodSummaryDialog*>(window)->btnVisualizza; },
-                           [](QDialog* window) { return static_cast<PeriodSummaryDialog*>(window)->btnEsci; }});
+                           [](QDialog* window) { return static_cast<PeriodSummaryDialog*>(window)->btnEsci; }},
+                   theArchive->path);
     failOnMessage(state);
 }
 BENCHMARK_CAPTURE(Period, monthly_march, &TfrmRicevute::cmdRiepMensile, 2)->Unit(benchmark::kMillisecond)->MinTime(1.0);

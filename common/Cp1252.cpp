@@ -46,13 +46,15 @@ QByteArray toCp1252(const QString& text)
     return out;
 }
 
+char16_t fromCp1252Byte(unsigned char b)
+{
+    return b >= 0x80 && b <= 0x9F && High[b - 0x80] ? High[b - 0x80] : b;
+}
+
 QString fromCp1252(QByteArrayView bytes)
 {
     QString out(bytes.size(), Qt::Uninitialized);
     QChar* d = out.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        d[i] = QChar(char16_t(b >= 0x80 && b <= 0x9F && High[b - 0x80] ? High[b - 0x80] : b));
-    }
+    for (qsizetype i = 0; i < bytes.size(); ++i) d[i] = QChar(fromCp1252Byte(static_cast<unsigned char>(bytes[i])));
     return out;
 }

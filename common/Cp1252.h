@@ -7,6 +7,8 @@
 
 QByteArray toCp1252(const QString& text);
 QString fromCp1252(QByteArrayView bytes);
+// The character of one byte.
+char16_t fromCp1252Byte(unsigned char byte);
 bool fitsCp1252(QChar c);
 // The byte of a character, or -1 when the code page cannot hold it.
 int cp1252Byte(char16_t c);

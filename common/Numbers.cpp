@@ -7,9 +7,9 @@
 #include <string>
 
 namespace {
-bool isDigit(QChar c)
+bool isDigit(char32_t c)
 {
-    return c.unicode() >= u'0' && c.unicode() <= u'9';
+    return c >= '0' && c <= '9';
 }
 
 // Beyond any exponent a double can reach, and far from overflowing a long long.
@@ -25,50 +25,74 @@ bool belowOne(const std::string& whole, const std::string& fraction, long long e
     if (first == std::string::npos) return true;
     return exponent - qsizetype(first) <= 0;
 }
-} // namespace
-
-std::optional<double> ReadNumber(const QString& text)
+// The common case of an amount: sign, at most 15 digits with or without a comma, blanks after.
+// The digits make an exact whole number and one division by an exact power of ten rounds it
+// correctly, to the very double from_chars gives for the same digits. None for anything else.
+template <class Unit>
+std::optional<double> plainDecimal(const Unit* text, qsizetype n)
 {
-    const qsizetype n = text.size();
+    static constexpr double Powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     qsizetype i = 0;
-    while (i < n && text.at(i) == u' ') ++i;
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    quint64 digits = 0;
+    int count = 0, decimals = 0;
+    while (i < n && isDigit(text[i])) digits = digits * 10 + (text[i++] - '0'), ++count;
+    const bool comma = i < n && text[i] == ',';
+    if (comma) {
+        ++i;
+        while (i < n && isDigit(text[i])) digits = digits * 10 + (text[i++] - '0'), ++count, ++decimals;
+    }
+    while (i < n && text[i] == ' ') ++i;
+    if (i != n || count > 15 || (count == 0 && !comma)) return std::nullopt;
+    const double value = double(digits) / Powers[decimals];
+    return negative ? -value : value;
+}
+
+// The grammar of ReadNumber over any text of code units (QString or single bytes).
+template <class Unit>
+std::optional<double> readNumber(const Unit* text, qsizetype n)
+{
+    qsizetype i = 0;
+    while (i < n && text[i] == ' ') ++i;
+    if (const std::optional<double> plain = plainDecimal(text + i, n - i)) return plain;
 
     // The number is rebuilt in the form from_chars reads, which never depends on the locale.
     std::string form;
-    if (i < n && (text.at(i) == u'+' || text.at(i) == u'-')) {
-        if (text.at(i) == u'-') form += '-';
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-') form += '-';
         ++i;
     }
     std::string whole, fraction;
     long long exponentValue = 0;
-    while (i < n && isDigit(text.at(i))) whole += char(text.at(i++).unicode());
+    while (i < n && isDigit(text[i])) whole += char(text[i++]);
     bool comma = false;
-    if (i < n && text.at(i) == u',') {
+    if (i < n && text[i] == ',') {
         comma = true;
         ++i;
-        while (i < n && isDigit(text.at(i))) fraction += char(text.at(i++).unicode());
+        while (i < n && isDigit(text[i])) fraction += char(text[i++]);
     }
     if (whole.empty() && !comma) return std::nullopt;
     form += whole.empty() ? "0" : whole;
     if (!fraction.empty()) form += '.' + fraction;
 
-    if (i < n && (text.at(i) == u'E' || text.at(i) == u'e')) {
+    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
         ++i;
         std::string exponent = "e";
-        if (i < n && (text.at(i) == u'+' || text.at(i) == u'-')) {
-            if (text.at(i) == u'-') exponent += '-';
+        if (i < n && (text[i] == '+' || text[i] == '-')) {
+            if (text[i] == '-') exponent += '-';
             ++i;
         }
         const qsizetype digitsStart = i;
-        while (i < n && isDigit(text.at(i))) {
-            exponentValue = std::min<long long>(exponentValue * 10 + (text.at(i).unicode() - u'0'), ExponentCap);
-            exponent += char(text.at(i++).unicode());
+        while (i < n && isDigit(text[i])) {
+            exponentValue = std::min<long long>(exponentValue * 10 + (text[i] - '0'), ExponentCap);
+            exponent += char(text[i++]);
         }
         if (exponent.size() > 1 && exponent[1] == '-') exponentValue = -exponentValue;
         if (i == digitsStart) return std::nullopt;
         form += exponent;
     }
-    while (i < n && text.at(i) == u' ') ++i;
+    while (i < n && text[i] == ' ') ++i;
     if (i != n) return std::nullopt;
 
     double value = 0;
@@ -77,6 +101,18 @@ std::optional<double> ReadNumber(const QString& text)
         return 0.0;   // smaller than the smallest double: a number whose value is 0
     if (ec != std::errc() || end != form.data() + form.size()) return std::nullopt;
     return value;
+}
+
+} // namespace
+
+std::optional<double> ReadNumber(const QString& text)
+{
+    return readNumber(text.utf16(), text.size());
+}
+
+std::optional<double> ReadNumber(QByteArrayView text)
+{
+    return readNumber(reinterpret_cast<const unsigned char*>(text.data()), text.size());
 }
 
 double Rounder(double value, int decimals)

@@ -1,11 +1,15 @@
 #pragma once
 // Reading texts as numbers, Rounder and FormatAmount with its variants.
+#include <QByteArrayView>
 #include <QString>
 #include <optional>
 
 // The whole text: spaces, optional sign, digits, optional "," and digits, optional exponent,
 // spaces. At least one digit or the comma after the sign. Anything else is not a number.
 std::optional<double> ReadNumber(const QString& text);
+// The same on a text of single bytes, such as a stored field's: a byte outside ASCII is never
+// part of a number.
+std::optional<double> ReadNumber(QByteArrayView text);
 
 // Largest whole number not greater than value * 10^D + 0.5, divided by 10^D (10^D = 1 for D <= 0).
 double Rounder(double value, int decimals);

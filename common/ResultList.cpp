@@ -6,10 +6,13 @@
 
 #include <QItemSelectionModel>
 #include <QResizeEvent>
+#include <QVarLengthArray>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -67,12 +70,29 @@ void sortLines(QList<ListEntry>& entries)
             key = (key << 16) | (i < line.size() ? foldToUpper(line.at(i).unicode()) : 0u);
         items[size_t(k)] = {key, k};
     }
-    std::sort(items.begin(), items.end(), [&](const Item& x, const Item& y) {
-        if (x.key != y.key) return x.key < y.key;
-        const int c = CompareListText(QStringView(entries.at(x.index).line).mid(shared),
-                                      QStringView(entries.at(y.index).line).mid(shared));
-        return c != 0 ? c < 0 : x.index < y.index;
-    });
+    // By key first, with a stable radix sort: a byte of the key a pass, skipping the bytes every
+    // key shares (the upper byte of each unit, mostly), so archive order stays among equal keys.
+    std::vector<Item> moved(items.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        std::array<qsizetype, 256> start{};
+        for (const Item& item : items) ++start[(item.key >> shift) & 0xFF];
+        if (start[(items.front().key >> shift) & 0xFF] == n) continue;
+        qsizetype sum = 0;
+        for (qsizetype& count : start) sum += std::exchange(count, sum);
+        for (const Item& item : items) moved[size_t(start[(item.key >> shift) & 0xFF]++)] = item;
+        items.swap(moved);
+    }
+    // Then each run of equal keys by the rest of the texts, equal texts in archive order.
+    for (auto run = items.begin(); run != items.end();) {
+        const auto end = std::find_if(run, items.end(), [&](const Item& item) { return item.key != run->key; });
+        if (end - run > 1)
+            std::sort(run, end, [&](const Item& x, const Item& y) {
+                const int c = CompareListText(QStringView(entries.at(x.index).line).mid(shared),
+                                              QStringView(entries.at(y.index).line).mid(shared));
+                return c != 0 ? c < 0 : x.index < y.index;
+            });
+        run = end;
+    }
     QList<ListEntry> sorted;
     sorted.reserve(n);
     for (const Item& item : items) sorted.append(std::move(entries[item.index]));
@@ -122,74 +142,84 @@ LineFormat::LineFormat(const RecordLayout& layout, const QList<ListColumn>& colu
             joinedOffset = layout.offset(joined);
             joinedCapacity = layout.field(joined).capacity;
         }
-        cols.append({c.prefix, layout.offset(index), layout.field(index).capacity, c.width, joinedOffset,
+        Q_ASSERT_X(std::all_of(c.prefix.cbegin(), c.prefix.cend(), fitsCp1252), "LineFormat", qPrintable(c.prefix));
+        cols.append({toCp1252(c.prefix), layout.offset(index), layout.field(index).capacity, c.width, joinedOffset,
                      joinedCapacity});
     }
 }
 
 namespace {
 
-// The counted bytes of a stored field, trimmed. Bytes 0x00-0x20 are exactly the characters that
-// trimming removes, and one byte is one character.
-struct FieldBytes {
-    const unsigned char* bytes = nullptr;
-    int size = 0;
-};
-
-FieldBytes trimmedField(const char* field, int capacity)
+// Writes at most `budget` bytes of the field; returns how many it wrote.
+int putField(char*& d, QByteArrayView field, int budget)
 {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(field + 1);
-    int begin = 0, end = qMin(int(static_cast<unsigned char>(field[0])), capacity);
-    while (begin < end && bytes[begin] <= 32) ++begin;
-    while (end > begin && bytes[end - 1] <= 32) --end;
-    return {bytes + begin, end - begin};
+    const int n = int(qMin<qsizetype>(field.size(), budget));
+    std::memcpy(d, field.data(), size_t(n));
+    d += n;
+    return n;
 }
 
-// Writes at most `budget` characters of the field; returns how many it wrote.
-int putField(QChar*& d, const FieldBytes& field, int budget)
+// Bytes as text: Latin-1, whose conversion is fast, except for the bytes 0x80-0x9F, where
+// Windows-1252 has its own characters (the euro sign of the receipt lines). Eight bytes are
+// tested at a time: most hold no byte above 0x7F.
+QString fromRecordBytes(const char* bytes, qsizetype n)
 {
-    const int n = qMin(field.size, budget);
-    for (int k = 0; k < n; ++k) {
-        const unsigned char b = field.bytes[k];
-        *d++ = (b < 0x80 || b >= 0xA0) ? QChar(char16_t(b))
-                                       : fromCp1252(QByteArrayView(reinterpret_cast<const char*>(&b), 1)).at(0);
+    QString text = QString::fromLatin1(bytes, n);
+    QChar* out = nullptr;
+    const auto fix = [&](qsizetype k) {
+        const auto b = static_cast<unsigned char>(bytes[k]);
+        if ((b & 0xE0) != 0x80) return;
+        if (!out) out = text.data();
+        out[k] = QChar(fromCp1252Byte(b));
+    };
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes + i, sizeof word);
+        if (word & 0x8080808080808080ULL)
+            for (qsizetype k = i; k < i + 8; ++k) fix(k);
     }
-    return n;
+    for (; i < n; ++i) fix(i);
+    return text;
 }
 
 } // namespace
 
 QString LineFormat::line(const char* record) const
 {
-    // Lists of 100,000 lines: each line is written once into a string of its final length,
-    // straight from the field bytes.
-    FieldBytes first[MaxColumns], second[MaxColumns];
+    // Lists of 100,000 lines: each line is put together once as the record's own bytes, then
+    // read as text in one go.
+    QByteArrayView first[MaxColumns], second[MaxColumns];
     qsizetype length = 0;
     for (qsizetype i = 0; i < cols.size(); ++i) {
         const Column& c = cols[i];
-        first[i] = trimmedField(record + c.offset, c.capacity);
+        first[i] = storedBytes(record + c.offset, c.capacity);
         const bool joined = c.joinedOffset >= 0;
-        if (joined) second[i] = trimmedField(record + c.joinedOffset, c.joinedCapacity);
+        if (joined) second[i] = storedBytes(record + c.joinedOffset, c.joinedCapacity);
         const bool last = i + 1 == cols.size();
-        const qsizetype value = first[i].size + (joined ? 1 + second[i].size : 0);
+        const qsizetype value = first[i].size() + (joined ? 1 + second[i].size() : 0);
         length += c.prefix.size() + (last ? value : c.width);
     }
-    QString out(length, Qt::Uninitialized);
-    QChar* d = out.data();
+    QVarLengthArray<char, 1024> bytes(length);
+    char* d = bytes.data();
     for (qsizetype i = 0; i < cols.size(); ++i) {
         const Column& c = cols[i];
         const bool last = i + 1 == cols.size();
-        d = std::copy(c.prefix.cbegin(), c.prefix.cend(), d);
+        std::memcpy(d, c.prefix.constData(), size_t(c.prefix.size()));
+        d += c.prefix.size();
         const int budget = last ? std::numeric_limits<int>::max() : c.width;
         int written = putField(d, first[i], budget);
         if (c.joinedOffset >= 0 && written < budget) {
-            *d++ = QLatin1Char(' ');
+            *d++ = ' ';
             ++written;
             written += putField(d, second[i], budget - written);
         }
-        if (!last) d = std::fill_n(d, c.width - written, QLatin1Char(' '));
+        if (!last) {
+            std::memset(d, ' ', size_t(c.width - written));
+            d += c.width - written;
+        }
     }
-    return out;
+    return fromRecordBytes(bytes.data(), length);
 }
 
 int CompareListText(QStringView a, QStringView b)

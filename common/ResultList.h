@@ -39,7 +39,8 @@ struct ListColumn {
 };
 
 // A record's list line, with the columns resolved against the layout once, so lines are
-// built straight from the record bytes a scan hands over.
+// built straight from the record bytes a scan hands over. The fixed texts must fit the records'
+// code page (Windows-1252).
 class LineFormat {
 public:
     static constexpr int MaxColumns = 16;
@@ -49,7 +50,7 @@ public:
 
 private:
     struct Column {
-        QString prefix;
+        QByteArray prefix;    // in the code page of the records
         int offset;
         int capacity;
         int width;

@@ -48,7 +48,7 @@ void FlaggedGuests(const QString& path, QList<ListEntry>& lines)
     const int offset = layout.offset(flag), capacity = layout.field(flag).capacity;
     ArchiveFile archive(path, TSchedaCliente::Size);
     archive.scan([&](int position, const char* record) {
-        if (decodeField(record + offset, capacity) == FlagOn) lines.append({FollowUpLine(record), position});
+        if (storedBytes(record + offset, capacity) == StoredFlagOn) lines.append({FollowUpLine(record), position});
         return true;
     });
     archive.close();

@@ -32,10 +32,7 @@ struct NumberField {
         offset = layout.offset(index);
         capacity = layout.field(index).capacity;
     }
-    std::optional<double> read(const char* record) const
-    {
-        return ReadNumber(decodeField(record + offset, capacity));
-    }
+    std::optional<double> read(const char* record) const { return ReadNumber(storedBytes(record + offset, capacity)); }
 };
 
 } // namespace

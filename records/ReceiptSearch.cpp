@@ -43,7 +43,7 @@ void UnpaidReceipts(const QString& path, QList<ListEntry>& lines)
     const int offset = layout.offset(flag), capacity = layout.field(flag).capacity;
     ArchiveFile archive(path, TSchedaRicevuta::Size);
     archive.scan([&](int position, const char* record) {
-        if (decodeField(record + offset, capacity) == FlagOff) lines.append({ReceiptLine(record), position});
+        if (storedBytes(record + offset, capacity) == StoredFlagOff) lines.append({ReceiptLine(record), position});
         return true;
     });
     archive.close();

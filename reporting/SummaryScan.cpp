@@ -14,6 +14,14 @@ const LineFormat& summaryLineFormat()
     return format;
 }
 
+// Trimming removes the codes 32 and below, which are the same in Windows-1252 bytes.
+QByteArrayView trimmed(QByteArrayView text)
+{
+    while (!text.isEmpty() && uchar(text.front()) <= 32) text = text.sliced(1);
+    while (!text.isEmpty() && uchar(text.back()) <= 32) text.chop(1);
+    return text;
+}
+
 // A field of the receipt record, resolved once.
 struct Field {
     int offset;
@@ -25,21 +33,14 @@ struct Field {
         offset = layout.offset(index);
         capacity = layout.field(index).capacity;
     }
-    QString read(const char* record) const { return decodeField(record + offset, capacity); }
     DateParts date(const char* record) const { return SplitReceiptDate(record + offset, capacity); }
+    // The field read as a number straight from its bytes, as decodeField would give it trimmed:
+    // the summaries read 400,000 of them.
+    std::optional<double> number(const char* record) const
+    {
+        return ReadNumber(storedBytes(record + offset, capacity));
+    }
 };
-
-} // namespace
-
-namespace {
-
-// Trimming removes the codes 32 and below, which are the same in Windows-1252 bytes.
-QByteArrayView trimmed(QByteArrayView text)
-{
-    while (!text.isEmpty() && uchar(text.front()) <= 32) text = text.sliced(1);
-    while (!text.isEmpty() && uchar(text.back()) <= 32) text.chop(1);
-    return text;
-}
 
 // Characters `from` (1-based) to `from + count - 1` of a text padded with blanks, trimmed.
 QByteArrayView paddedPart(QByteArrayView text, int from, int count)
@@ -60,7 +61,7 @@ std::optional<QByteArray> storedYear(const QString& year)
 
 DateParts SplitReceiptDate(const char* field, int capacity)
 {
-    const QByteArrayView date = trimmed(QByteArrayView(field + 1, qMin(int(uchar(field[0])), capacity)));
+    const QByteArrayView date = storedBytes(field, capacity);
     return {date.isEmpty(), paddedPart(date, 4, 2), paddedPart(date, 7, 4)};
 }
 
@@ -97,7 +98,7 @@ SummaryScan ScanSummary(const QString& path, const QString& year, SummaryMonths 
             if (!months.includes(MonthOfPart(parts.month)) || !wanted || parts.year != QByteArrayView(*wanted)) return true;
             std::array<double, SummaryScan::Sums> values;
             for (int k = 0; k < SummaryScan::Sums; ++k) {
-                const std::optional<double> value = ReadNumber(amounts[k].read(record));
+                const std::optional<double> value = amounts[k].number(record);
                 if (!value) {
                     scan.stop = SummaryScan::Stop::Amount;
                     scan.stopPosition = position;
@@ -129,7 +130,7 @@ std::optional<std::array<double, 12>> ScanMonthTakings(const QString& path, cons
             const DateParts parts = data.date(record);
             const int month = MonthOfPart(parts.month);
             if (month == 0 || !wanted || parts.year != QByteArrayView(*wanted)) return true;
-            const std::optional<double> value = ReadNumber(takings.read(record));
+            const std::optional<double> value = takings.number(record);
             if (!value) {
                 failed = true;
                 return false;

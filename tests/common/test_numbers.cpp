@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <QTest>
+#include <bit>
 #include <clocale>
 #include <cmath>
 
@@ -59,15 +60,25 @@ private slots:
         QTest::newRow("underflow of a fraction") << ",0001e-999999999999" << true << 0.0;
         QTest::newRow("underflow with a large whole part") << "123e-500" << true << 0.0;
         QTest::newRow("smallest subnormal is kept") << "5e-324" << true << 4.9406564584124654e-324;
+        // Every value the nearest double to the decimal written, to the last bit.
+        QTest::newRow("a tenth") << "0,3" << true << 0.3;
+        QTest::newRow("an amount") << "2550,07" << true << 2550.07;
+        QTest::newRow("fifteen digits") << "99999999999999,9" << true << 99999999999999.9;
+        QTest::newRow("fifteen decimals") << "0,123456789012345" << true << 0.123456789012345;
+        QTest::newRow("sixteen digits") << "1234567890123,456" << true << 1234567890123.456;
+        QTest::newRow("beyond the exact whole numbers") << "9007199254740993" << true << 9007199254740992.0;
+        QTest::newRow("negative zero") << "-0,00" << true << -0.0;
     }
+    // The text as typed and as stored bytes read alike.
     void readNumber()
     {
         QFETCH(QString, text);
         QFETCH(bool, isNumber);
         QFETCH(double, value);
-        const std::optional<double> number = ReadNumber(text);
-        QCOMPARE(number.has_value(), isNumber);
-        if (isNumber) QCOMPARE(*number, value);
+        for (const std::optional<double> number : {ReadNumber(text), ReadNumber(QByteArrayView(text.toLatin1()))}) {
+            QCOMPARE(number.has_value(), isNumber);
+            if (isNumber) QCOMPARE(std::bit_cast<quint64>(*number), std::bit_cast<quint64>(value));
+        }
     }
 
     void rounder_data()

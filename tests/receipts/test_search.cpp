@@ -123,7 +123,7 @@ class ReceiptSearchTest : public QObject {
             guest("1", "03/01/2026", "Rossi Mario", "Roma", "colazione inclusa"),
             guest("2", "15/02/2025", "Bianchi Anna", "Milano"),
             guest("10", "20/03/2026", "De Rossi Giulia", QStringLiteral("CITTÀ DI CASTELLO")),
-            guest("3", "21/03/2026", "Verdi Luca", QStringLiteral("Città di Castello"), "late check-out"),
+            guest("3", "21/03/2026", "Verdi Luca", QStringLiteral("Città di Castello"), QStringLiteral("late check-out, 20 €")),
             guest("4", "01/04/2026", "MarioRossi Srl", "Roma"),
         };
     }
@@ -150,6 +150,10 @@ private slots:
         QTest::newRow("three criteria") << FieldValues{{"txtCittaCliente", "roma"}, {"txtNumRic", "4"}, {"txtData", "04"}}
                                         << QStringList{"4"} << "3";
         QTest::newRow("nothing matches") << FieldValues{{"txtCliente", "Neri"}} << QStringList{} << "1";
+        QTest::newRow("a sign of the code page's own") << FieldValues{{"txtNote", QStringLiteral("20 €")}}
+                                                     << QStringList{"3"} << "1";
+        QTest::newRow("a character no archive holds") << FieldValues{{"txtNote", QStringLiteral("ħ")}}
+                                                      << QStringList{} << "1";
     }
     void criteria()
     {
