@@ -1,5 +1,7 @@
 #include "platform/Look.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QScreen>
@@ -75,10 +77,56 @@ QLabel[role="warningNote"] { font: 9pt "Verdana"; color: #8b0000; }
 )";
 } // namespace
 
+namespace {
+
+// A sheet set when its widget is first shown. Most windows are created at start and many are
+// never shown; a sheet set on a window before its controls exist restyles each control as it
+// is added and again as it is laid out. Set at the first showing, it styles the finished window
+// once, before its first paint, and the windows nobody opens cost nothing for their look.
+class SheetWhenShown : public QObject {
+public:
+    SheetWhenShown(QWidget* widget, QString sheet) : QObject(widget), sheet(std::move(sheet))
+    {
+        widget->installEventFilter(this);
+    }
+
+    QString sheet;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show || watched != parent()) return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        widget->removeEventFilter(this);
+        widget->setStyleSheet(sheet);
+        // The controls take the sizes of their new fonts and margins before the window is painted.
+        if (widget->isWindow()) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        deleteLater();
+        return false;
+    }
+};
+
+void setSheetWhenShown(QWidget* widget, const QString& sheet)
+{
+    if (widget->isVisible()) {
+        widget->setStyleSheet(sheet);
+        return;
+    }
+    for (QObject* child : widget->children()) {
+        if (auto* pending = dynamic_cast<SheetWhenShown*>(child)) {
+            pending->sheet = sheet;
+            return;
+        }
+    }
+    new SheetWhenShown(widget, sheet);
+}
+
+} // namespace
+
 void style(QWidget* window, const QString& moreRules)
 {
     setRole(window, "window");
-    window->setStyleSheet(QString::fromUtf8(Sheet) + moreRules);
+    setSheetWhenShown(window, QString::fromUtf8(Sheet) + moreRules);
 }
 
 void setRole(QWidget* control, const char* role)
@@ -88,7 +136,7 @@ void setRole(QWidget* control, const char* role)
 
 void styleHighlight(QFrame* highlight)
 {
-    highlight->setStyleSheet(QStringLiteral(
+    setSheetWhenShown(highlight, QStringLiteral(
         "QFrame { border: 2px solid #e67e22; border-radius: 5px; background: #fff4e0; }"));
 }
 
