@@ -35,7 +35,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent) : QWidget(parent, Qt::Wi
     setWindowTitle(QStringLiteral(" Modifica Password"));
     Look::makeFixedWithoutButtons(this, clientWidth, clientHeight);
     Look::style(this);
-    addHeader(this, clientWidth, pictures, QStringLiteral("Modifica della password"));
+    addHeader(this, clientWidth, pictures, QStringLiteral("change"));
 
     addLine(this, QStringLiteral("lblRigo01"), QStringLiteral("Per cambiare la password, compilare i campi"),
             {24, 92, clientWidth - 48, 20});

@@ -29,7 +29,7 @@ TfrmPassword::TfrmPassword(QWidget* parent) : QWidget(parent, Qt::Window)
     setWindowTitle(QStringLiteral(" Quorvani - Accesso"));
     Look::makeFixedWithoutButtons(this, clientWidth, clientHeight);
     Look::style(this);
-    addHeader(this, clientWidth, pictures, QStringLiteral("Accesso al programma"));
+    addHeader(this, clientWidth, pictures, QStringLiteral("access"));
 
     const int left = 30, width = clientWidth - 60;
     lblRigo01 = addLine(this, QStringLiteral("lblRigo01"),

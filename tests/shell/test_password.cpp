@@ -1,5 +1,6 @@
 #include "ShellWindows.h"
 #include "shell/Crypt.h"
+#include "shell/WindowParts.h"
 #include "support/TestRegistry.h"
 
 #include <QDir>
@@ -188,6 +189,22 @@ private slots:
         QTest::mouseClick(frmPassword->btnCambiaPassword, Qt::LeftButton);
         QVERIFY(frmCambiaPassword->isVisible());
         QVERIFY(!frmPassword->isVisible());
+    }
+
+    // The header's pictures come drawn by the build, the same as they are drawn now, and the
+    // window shows them.
+    void headerPicturesAreStoredAsDrawn()
+    {
+        const auto argb = [](const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); };
+        QList<QImage> shown;
+        for (const QLabel* label : frmPassword->findChildren<QLabel*>())
+            if (!label->pixmap().isNull()) shown.append(argb(label->pixmap().toImage()));
+        for (const WindowParts::HeaderPicture& picture : WindowParts::headerPictures()) {
+            const QImage stored(WindowParts::storedHeaderPicture(picture.name));
+            QVERIFY2(!stored.isNull(), qPrintable(picture.name));
+            QCOMPARE(argb(stored), argb(picture.draw().toImage()));
+            QCOMPARE(shown.contains(argb(stored)), picture.name != QLatin1String("change"));
+        }
     }
 
     void esciTerminatesOnce()
