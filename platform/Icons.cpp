@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <functional>
 #include <map>
 
@@ -471,13 +472,8 @@ const std::map<QString, Draw>& glyphs()
     return table;
 }
 
-} // namespace
-
-QPixmap make(const QString& name, QSize size)
+QPixmap drawGlyph(const Draw& glyph, QSize size)
 {
-    const auto& table = glyphs();
-    const auto found = table.find(name);
-    if (found == table.end() || size.isEmpty()) return {};
     QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
@@ -487,7 +483,24 @@ QPixmap make(const QString& name, QSize size)
     const qreal side = std::min(size.width(), size.height());
     p.translate((size.width() - side) / 2.0, (size.height() - side) / 2.0);
     p.scale(side / 24.0, side / 24.0);
-    found->second(p);
+    glyph(p);
+    return pixmap;
+}
+
+} // namespace
+
+QPixmap make(const QString& name, QSize size)
+{
+    // Each glyph is drawn once a size: the windows show the same ones many times (a coin on each
+    // of 30 lines, the same commands in many windows), and a pixmap is shared until changed.
+    const QString key = QStringLiteral("Icons::%1@%2x%3").arg(name).arg(size.width()).arg(size.height());
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap)) return pixmap;
+    const auto& table = glyphs();
+    const auto found = table.find(name);
+    if (found == table.end() || size.isEmpty()) return {};
+    pixmap = drawGlyph(found->second, size);
+    QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
 
