@@ -3,6 +3,7 @@
 #include "common/PickTargets.h"
 #include "common/ResultList.h"
 #include "common/ResultsPanel.h"
+#include "platform/Pages.h"
 #include "platform/Text.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
@@ -79,7 +80,7 @@ CodeTableDialog::CodeTableDialog(const Setup& setup, QWidget* parent) : FixedDia
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(16, 14, 16, 12);
     panels = new QStackedLayout;
-    panels->addWidget(panContainer);
+    addPage(panels, panContainer);
     root->addLayout(panels);
     Look::style(this);
 

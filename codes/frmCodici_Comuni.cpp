@@ -3,6 +3,7 @@
 #include "common/CallerTags.h"
 #include "common/RecordNavigator.h"
 #include "common/ResultsPanel.h"
+#include "platform/Pages.h"
 #include "platform/Text.h"
 #include "platform/Icons.h"
 #include "platform/Look.h"
@@ -119,7 +120,7 @@ TfrmCodici_Comuni::TfrmCodici_Comuni(QWidget* parent)
     commands->addStretch(1);
     box->addLayout(commands);
 
-    panels->addWidget(panAvvio);
+    addPage(panels, panAvvio);
     panels->setCurrentWidget(panAvvio);
     Look::style(this);
 

@@ -6,6 +6,7 @@
 #include "codes/frmCodici_Stati.h"
 #include "codes/frmCodici_Tipo.h"
 #include "platform/ArchiveError.h"
+#include "platform/Pages.h"
 #include "common/CallerTags.h"
 #include "common/LineSum.h"
 #include "common/Numbers.h"
@@ -195,8 +196,8 @@ void TfrmClienti::buildLayout()
     stkSchermata = new QStackedWidget;
     stkSchermata->setObjectName(QStringLiteral("stkSchermata"));
     pagScheda = buildSections();
-    stkSchermata->addWidget(pagScheda);
-    stkSchermata->addWidget(buildAccount());
+    addPage(stkSchermata, pagScheda);
+    addPage(stkSchermata, buildAccount());
     root->addWidget(stkSchermata, 1);
 
     // Status bar: the hint text and, at its right, the account total.

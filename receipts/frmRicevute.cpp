@@ -8,6 +8,7 @@
 #include "common/Numbers.h"
 #include "common/RecordNavigator.h"
 #include "common/ScreenMapping.h"
+#include "platform/Pages.h"
 #include "platform/Text.h"
 #include "common/StartScreen.h"
 #include "guests/frmTrovaClienti.h"
@@ -422,7 +423,7 @@ void TfrmRicevute::buildLayout()
             columns->addLayout(grid, 1);
         }
         v->addLayout(columns);
-        pageStack->addWidget(page);
+        addPage(pageStack, page);
     }
     // The first page has no previous one and the last no next one: their arrows are faint and do nothing.
     for (PictureButton* end : {imgIndietro_A, imgAvanti_C}) {

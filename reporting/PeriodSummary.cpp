@@ -1,4 +1,5 @@
 #include "reporting/PeriodSummary.h"
+#include "platform/Pages.h"
 #include "platform/Text.h"
 #include "platform/Icons.h"
 #include "platform/Look.h"
@@ -70,7 +71,7 @@ PeriodSummaryDialog::PeriodSummaryDialog(const PeriodKind& kind, QWidget* owner)
     commands->addWidget(icoEsci);
     v->addLayout(commands);
 
-    pages->insertWidget(0, selection);
+    insertPage(pages, 0, selection);
     pages->setCurrentIndex(0);
 
     connect(btnVisualizza, &QPushButton::clicked, this, &PeriodSummaryDialog::btnVisualizzaClick);

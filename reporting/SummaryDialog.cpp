@@ -1,4 +1,5 @@
 #include "reporting/SummaryDialog.h"
+#include "platform/Pages.h"
 #include "platform/Text.h"
 #include "platform/Application.h"
 #include "platform/Look.h"
@@ -38,7 +39,7 @@ SummaryDialog::SummaryDialog(const QString& objectName, const QString& caption, 
     // One page at a time: a window manager would un-maximise a window whose two panels were
     // briefly shown together.
     pages = new QStackedWidget;
-    pages->addWidget(panContainer);
+    addPage(pages, panContainer);
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(18, 14, 18, 14);
     root->addWidget(pages);

@@ -1,6 +1,7 @@
 #include "reporting/frmStatistiche.h"
 #include "common/Dates.h"
 #include "common/Numbers.h"
+#include "platform/Pages.h"
 #include "platform/Text.h"
 #include "common/StartScreen.h"
 #include "platform/Application.h"
@@ -171,8 +172,8 @@ TfrmStatistiche::TfrmStatistiche(QWidget* parent) : QWidget(parent)
     // One panel at a time: a window manager would un-maximise a window whose two panels were
     // briefly shown together.
     pages = new QStackedWidget;
-    pages->addWidget(panAvvio);
-    pages->addWidget(panContainer);
+    addPage(pages, panAvvio);
+    addPage(pages, panContainer);
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(18, 14, 18, 12);
     root->addWidget(pages);
