@@ -40,17 +40,9 @@ void Window(benchmark::State& state, TakingsChart::Kind kind)
     if (!theMessages->isEmpty()) state.SkipWithError(theMessages->last().text.toStdString().c_str());
 }
 
-void WindowBars(benchmark::State& state)
-{
-    Window(state, TakingsChart::Kind::Bars);
-}
-BENCHMARK(WindowBars)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(Window, bars, TakingsChart::Kind::Bars)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-void WindowPie(benchmark::State& state)
-{
-    Window(state, TakingsChart::Kind::Pie);
-}
-BENCHMARK(WindowPie)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(Window, pie, TakingsChart::Kind::Pie)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // "Stampa grafico", Yes, one copy; the prepared page painted into a PDF printer.
 void PrintedPage(benchmark::State& state, TakingsChart::Kind kind)
@@ -77,17 +69,9 @@ void PrintedPage(benchmark::State& state, TakingsChart::Kind kind)
     state.counters["bytes"] = double(QFileInfo(printer.outputFileName()).size());
 }
 
-void PrintedBars(benchmark::State& state)
-{
-    PrintedPage(state, TakingsChart::Kind::Bars);
-}
-BENCHMARK(PrintedBars)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(PrintedPage, bars, TakingsChart::Kind::Bars)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-void PrintedPie(benchmark::State& state)
-{
-    PrintedPage(state, TakingsChart::Kind::Pie);
-}
-BENCHMARK(PrintedPie)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(PrintedPage, pie, TakingsChart::Kind::Pie)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 } // namespace
 

@@ -76,3 +76,16 @@ QList<ListEntry> FindRecords(const QString& path, const RecordLayout& layout, co
     archive.close();
     return lines;
 }
+
+void FindFlagged(const QString& path, const RecordLayout& layout, const QString& field, const QByteArray& flag,
+                 const RecordLine& line, QList<ListEntry>& lines)
+{
+    const int index = layout.indexOf(field);
+    const int offset = layout.offset(index), capacity = layout.field(index).capacity;
+    ArchiveFile archive(path, layout.size());
+    archive.scan([&](int position, const char* record) {
+        if (storedBytes(record + offset, capacity) == flag) lines.append({line(record), position});
+        return true;
+    });
+    archive.close();
+}

@@ -21,3 +21,8 @@ bool CriterionInUse(const Criterion& criterion);
 // A missing archive is created empty. Failures throw ArchiveError.
 QList<ListEntry> FindRecords(const QString& path, const RecordLayout& layout, const QList<Criterion>& criteria,
                              const RecordLine& line);
+
+// Every record whose stored flag `field` is `flag` (StoredFlagOn or StoredFlagOff), appended to
+// `lines` as it is read, so a failure part-way keeps what was read. Failures throw ArchiveError.
+void FindFlagged(const QString& path, const RecordLayout& layout, const QString& field, const QByteArray& flag,
+                 const RecordLine& line, QList<ListEntry>& lines);

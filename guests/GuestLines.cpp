@@ -1,5 +1,5 @@
 #include "guests/GuestLines.h"
-#include "common/ArchiveFile.h"
+#include "common/CriteriaSearch.h"
 #include "common/FieldCoding.h"
 #include "records/SchedaCliente.h"
 
@@ -43,13 +43,5 @@ QString FollowUpLine(const char* record)
 
 void FlaggedGuests(const QString& path, QList<ListEntry>& lines)
 {
-    const RecordLayout& layout = TSchedaCliente::layout();
-    const int flag = layout.indexOf(QStringLiteral("Segnala"));
-    const int offset = layout.offset(flag), capacity = layout.field(flag).capacity;
-    ArchiveFile archive(path, TSchedaCliente::Size);
-    archive.scan([&](int position, const char* record) {
-        if (storedBytes(record + offset, capacity) == StoredFlagOn) lines.append({FollowUpLine(record), position});
-        return true;
-    });
-    archive.close();
+    FindFlagged(path, TSchedaCliente::layout(), QStringLiteral("Segnala"), StoredFlagOn, FollowUpLine, lines);
 }

@@ -1,5 +1,5 @@
 #include "records/ReceiptSearch.h"
-#include "common/ArchiveFile.h"
+#include "common/CriteriaSearch.h"
 #include "common/FieldCoding.h"
 #include "records/SchedaRicevuta.h"
 
@@ -38,13 +38,5 @@ QList<ListEntry> FindReceipts(const QString& path, const QList<Criterion>& crite
 
 void UnpaidReceipts(const QString& path, QList<ListEntry>& lines)
 {
-    const RecordLayout& layout = TSchedaRicevuta::layout();
-    const int flag = layout.indexOf(QStringLiteral("Saldata"));
-    const int offset = layout.offset(flag), capacity = layout.field(flag).capacity;
-    ArchiveFile archive(path, TSchedaRicevuta::Size);
-    archive.scan([&](int position, const char* record) {
-        if (storedBytes(record + offset, capacity) == StoredFlagOff) lines.append({ReceiptLine(record), position});
-        return true;
-    });
-    archive.close();
+    FindFlagged(path, TSchedaRicevuta::layout(), QStringLiteral("Saldata"), StoredFlagOff, ReceiptLine, lines);
 }
