@@ -124,7 +124,7 @@ void FollowUpOpen(benchmark::State& state)
 }
 BENCHMARK(FollowUpOpen)->ArgName("flagged_every")->Arg(10)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// A double click's work: the last card read again by its position, its line checked, and the
+// A double click's work: the last card read again by its position, its digest checked, and the
 // card written into its window.
 void Pick(benchmark::State& state, QLatin1StringView tag)
 {
@@ -133,10 +133,12 @@ void Pick(benchmark::State& state, QLatin1StringView tag)
     ListEntry chosen{QString(), cards};
     {
         ArchiveFile archive(a.path, TSchedaCliente::Size);
-        chosen.line = GuestLine(archive.readAt(cards).constData());
+        const QByteArray record = archive.readAt(cards);
+        chosen.line = GuestLine(record.constData());
+        chosen.digest = RecordDigest(record.constData(), TSchedaCliente::Size);
     }
     for (auto _ : state) {
-        const std::optional<ChosenRecord> found = ReadChosenRecord(a.path, TSchedaCliente::layout(), chosen, GuestLine);
+        const std::optional<ChosenRecord> found = ReadChosenRecord(a.path, TSchedaCliente::layout(), chosen);
         if (!found) state.SkipWithError("the card is not found");
         else PickTargets::write(QString(tag), found->record, found->position);
     }

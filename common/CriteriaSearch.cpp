@@ -70,7 +70,7 @@ QList<ListEntry> FindRecords(const QString& path, const RecordLayout& layout, co
     archive.scan([&](int position, const char* record) {
         for (const Resolved& c : inUse)
             if (!fieldHolds(record + c.offset, c.capacity, c)) return true;
-        lines.append({line(record), position});
+        lines.append({line(record), position, RecordDigest(record, layout.size())});
         return true;
     });
     archive.close();
@@ -84,7 +84,8 @@ void FindFlagged(const QString& path, const RecordLayout& layout, const QString&
     const int offset = layout.offset(index), capacity = layout.field(index).capacity;
     ArchiveFile archive(path, layout.size());
     archive.scan([&](int position, const char* record) {
-        if (storedBytes(record + offset, capacity) == flag) lines.append({line(record), position});
+        if (storedBytes(record + offset, capacity) == flag)
+            lines.append({line(record), position, RecordDigest(record, layout.size())});
         return true;
     });
     archive.close();

@@ -71,7 +71,7 @@ void ListDialog::lstRecordsDblClick()
         bool picked = false;
         try {
             const PickSource source = pickSource();
-            if (const auto found = ReadChosenRecord(source.path, *source.layout, *chosen, source.line)) {
+            if (const auto found = ReadChosenRecord(source.path, *source.layout, *chosen)) {
                 pick(found->record, found->position);
                 picked = true;
             }

@@ -2,10 +2,10 @@
 // A list window: a fixed-size dialog centred on the screen that only its own commands close,
 // holding the results panel (ResultsPanel) and, for a search, a criteria panel (CriteriaPanel)
 // in the same place. Once its list is filled the window is as wide as its lines, where the
-// screen allows. A double click reads the chosen line's own record again (ReadChosenRecord:
-// at the position the line keeps, or where the archive now holds it) and hands it on (pick); a
-// failure, or a line no record gives any more, writes nothing and shows the archive notice, and
-// the window closes all the same.
+// screen allows. A double click reads the chosen line's own record again (ReadChosenRecord: the
+// record with the bytes read when the list was filled, at the position the line keeps or where
+// the archive now holds it) and hands it on (pick); a failure, or a record the archive no longer
+// holds, writes nothing and shows the archive notice, and the window closes all the same.
 #include "common/CriteriaPanel.h"
 #include "common/ResultsPanel.h"
 #include "platform/FixedDialog.h"
@@ -62,12 +62,10 @@ public:
 protected:
     ListDialog(const Setup& setup, QWidget* parent);
 
-    // Where a double click finds the chosen line's record: the archive, its layout and the line
-    // the list built of each record.
+    // Where a double click finds the chosen line's record: the archive and its layout.
     struct PickSource {
         QString path;
         const RecordLayout* layout;
-        RecordLine line;
     };
     virtual PickSource pickSource() const = 0;
     // What a double click does with the chosen record, read whole: writes its target in one step.

@@ -4,6 +4,7 @@
 #include "common/FieldCoding.h"
 #include "platform/Text.h"
 
+#include <QHash>
 #include <QItemSelectionModel>
 #include <QResizeEvent>
 #include <QVarLengthArray>
@@ -416,18 +417,25 @@ std::optional<int> ResultList::selectedPosition() const
     return std::nullopt;
 }
 
-std::optional<ChosenRecord> ReadChosenRecord(const QString& path, const RecordLayout& layout, const ListEntry& chosen,
-                                             const RecordLine& line)
+quint64 RecordDigest(const char* record, int size)
+{
+    // A fixed seed: digests are compared within one run only, and a seed lets Qt hash with the
+    // processor's AES instructions, fast enough to digest every record a list reads.
+    return qHashBits(record, size_t(size), 0x51ed270b27c9a3e5ULL);
+}
+
+std::optional<ChosenRecord> ReadChosenRecord(const QString& path, const RecordLayout& layout, const ListEntry& chosen)
 {
     ArchiveFile archive(path, layout.size());
     std::optional<ChosenRecord> found;
     if (chosen.position >= 1 && chosen.position <= archive.count()) {
         QByteArray bytes = archive.readAt(chosen.position);
-        if (line(bytes.constData()) == chosen.line) found = ChosenRecord{Record(layout, std::move(bytes)), chosen.position};
+        if (RecordDigest(bytes.constData(), layout.size()) == chosen.digest)
+            found = ChosenRecord{Record(layout, std::move(bytes)), chosen.position};
     }
     if (!found) {
         archive.scan([&](int position, const char* record) {
-            if (line(record) != chosen.line) return true;
+            if (RecordDigest(record, layout.size()) != chosen.digest) return true;
             found = ChosenRecord{Record(layout, QByteArray(record, layout.size())), position};
             return false;
         });

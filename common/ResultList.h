@@ -65,10 +65,16 @@ private:
 int CompareListText(QStringView a, QStringView b);
 inline bool ListTextLess(QStringView a, QStringView b) { return CompareListText(a, b) < 0; }
 
-// A line and the 1-based position of the record it was built from.
+// What tells a record from any other as it was read: a 64-bit digest of its stored bytes. Two
+// records with the same line (twins differing in a field the line does not show) differ here.
+quint64 RecordDigest(const char* record, int size);
+
+// A line, the 1-based position of the record it was built from and that record's digest (none,
+// 0, in lists nobody picks from).
 struct ListEntry {
     QString line;
     int position = 0;
+    quint64 digest = 0;
     QString text() const { return line; }
 };
 // Lists of 100,000 lines grow and sort by moving bytes, not entry by entry.
@@ -84,12 +90,11 @@ struct ChosenRecord {
 };
 
 // The record to load for the line chosen in a list of the archive at `path`, which may have
-// changed since the list was filled (another workstation, a backup put back): the record at the
-// line's position when `line` still builds the chosen line from it, so equal lines each keep
-// their own record; otherwise the first record that builds it; none when no record does.
+// changed since the list was filled (another workstation, a backup put back): the record whose
+// stored bytes still give the line's digest, at the line's position or, when it moved, the first
+// elsewhere; none when no record has them any more. Equal lines each keep their own record.
 // A missing archive is created empty. Failures throw ArchiveError.
-std::optional<ChosenRecord> ReadChosenRecord(const QString& path, const RecordLayout& layout, const ListEntry& chosen,
-                                             const RecordLine& line);
+std::optional<ChosenRecord> ReadChosenRecord(const QString& path, const RecordLayout& layout, const ListEntry& chosen);
 
 // Courier New 12, the font every list line is drawn in.
 QFont ListFont();

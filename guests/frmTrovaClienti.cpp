@@ -57,7 +57,7 @@ void TfrmTrovaClienti::btnCercaClick()
 
 ListDialog::PickSource TfrmTrovaClienti::pickSource() const
 {
-    return {guestArchivePath(), &TSchedaCliente::layout(), GuestLine};
+    return {guestArchivePath(), &TSchedaCliente::layout()};
 }
 
 void TfrmTrovaClienti::pick(const Record& record, int position)

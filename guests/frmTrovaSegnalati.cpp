@@ -35,10 +35,10 @@ void TfrmTrovaSegnalati::FormShow()
     txtTrova->setFocus();
 }
 
-// A card that gives the chosen line is found whatever its flag.
+// The chosen card is found whatever its flag now.
 ListDialog::PickSource TfrmTrovaSegnalati::pickSource() const
 {
-    return {guestArchivePath(), &TSchedaCliente::layout(), FollowUpLine};
+    return {guestArchivePath(), &TSchedaCliente::layout()};
 }
 
 void TfrmTrovaSegnalati::pick(const Record& record, int position)

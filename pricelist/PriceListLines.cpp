@@ -55,7 +55,7 @@ void BelowMinimumCards(const QString& path, QList<ListEntry>& lines)
     archive.scan([&](int position, const char* record) {
         // A card that cannot be compared says nothing about the cards after it.
         const std::optional<double> s = stock.read(record), l = level.read(record);
-        if (s && l && *s <= *l) lines.append({PriceListLine(record), position});
+        if (s && l && *s <= *l) lines.append({PriceListLine(record), position, RecordDigest(record, TSchedaServizio::Size)});
         return true;
     });
     archive.close();

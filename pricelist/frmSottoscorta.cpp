@@ -37,7 +37,7 @@ void TfrmSottoscorta::FormShow()
 
 ListDialog::PickSource TfrmSottoscorta::pickSource() const
 {
-    return {priceListPath(), &TSchedaServizio::layout(), PriceListLine};
+    return {priceListPath(), &TSchedaServizio::layout()};
 }
 
 void TfrmSottoscorta::pick(const Record& record, int position)

@@ -58,7 +58,7 @@ void TfrmTrovaServizi::btnCercaClick()
 
 ListDialog::PickSource TfrmTrovaServizi::pickSource() const
 {
-    return {priceListPath(), &TSchedaServizio::layout(), PriceListLine};
+    return {priceListPath(), &TSchedaServizio::layout()};
 }
 
 void TfrmTrovaServizi::pick(const Record& record, int position)

@@ -19,7 +19,7 @@ QString ReceiptListDialog::archivePath()
 
 ListDialog::PickSource ReceiptListDialog::pickSource() const
 {
-    return {archivePath(), &TSchedaRicevuta::layout(), ReceiptLine};
+    return {archivePath(), &TSchedaRicevuta::layout()};
 }
 
 void ReceiptListDialog::pick(const Record& record, int position)

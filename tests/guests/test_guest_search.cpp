@@ -6,6 +6,7 @@
 #include "support/ResultListClicks.h"
 #include "support/TestEnvironment.h"
 #include "support/TestRegistry.h"
+#include "support/TwinPicks.h"
 #include "support/TypeText.h"
 #include "support/WithDialog.h"
 #include "common/ArchiveFile.h"
@@ -455,6 +456,56 @@ private slots:
         } else {
             QCOMPARE(f.editor->txtViaCliente->text(), via);
             QCOMPARE(f.editor->txtPrezzo[0]->text(), amount);
+        }
+    }
+
+    // Two cards with the same line listed, then the archive changed before the pick: the picked
+    // card loads from where it now stands, never its twin; gone, nothing is written and the
+    // notice says so.
+    void twinPickAfterTheArchiveChanged_data() { twinPickRows({"clienti", "ric_anagrafica", "ric_conto"}); }
+    void twinPickAfterTheArchiveChanged()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QString, stored);
+        QFETCH(int, row);
+        QFETCH(int, loaded);
+        GuestSearchFixture f;
+        QList<Record> twins;
+        for (const char* letter : {"A", "B", "C"}) {
+            Record r = guest("Rossi", "Mario", "333", "RSSMRA80A01H501U", "abituale");
+            r.set("Via", QStringLiteral("Via ") + letter);
+            r.set("Prezzo01", QStringLiteral("1%1,00").arg(letter));
+            twins << r;
+        }
+        f.store({twins[0], twins[1]});
+        fillReceipt(*f.editor);
+        const QStringList receiptBefore = receiptShows(*f.editor);
+        const QStringList registryBefore = registryShows(*f.registry);
+        auto search = searchFor(f.editor.get(), tag);
+        QVERIFY(search);
+        QCOMPARE(search->lstRecords->count(), 2);
+        QCOMPARE(lines(search->lstRecords).at(0), lines(search->lstRecords).at(1));
+        f.env.writeFile("Clienti.pro", twinArchive(stored, twins[0].bytes(), twins[1].bytes(), twins[2].bytes()));
+
+        doubleClickListRow(search->lstRecords, row);
+        QTRY_VERIFY(!search->isVisible());
+        const Record& picked = twins[row];
+        if (!loaded) {
+            QCOMPARE(receiptShows(*f.editor), receiptBefore);
+            QCOMPARE(registryShows(*f.registry), registryBefore);
+            QCOMPARE(f.env.messages().size(), 1);
+            QCOMPARE(f.env.messages().last().kind, Messages::Kind::Notice);
+            QCOMPARE(f.env.messages().last().text, ArchiveFailureMessage);
+        } else if (tag == CallerTag::Clienti) {
+            QCOMPARE(f.registry->txtVia->text(), picked.get("Via").trimmed());
+            QCOMPARE(f.registry->txtPrezzo[0]->text(), picked.get("Prezzo01").trimmed());
+            QCOMPARE(f.registry->lblPosizione->text(), QString::number(loaded));
+            QVERIFY(f.env.messages().isEmpty());
+        } else {
+            QCOMPARE(f.editor->txtViaCliente->text(), picked.get("Via").trimmed());
+            if (tag == CallerTag::RicConto) QCOMPARE(f.editor->txtPrezzo[0]->text(), picked.get("Prezzo01").trimmed());
+            QCOMPARE(registryShows(*f.registry), registryBefore);
+            QVERIFY(f.env.messages().isEmpty());
         }
     }
 

@@ -12,6 +12,7 @@
 #include "support/ListChecks.h"
 #include "support/ResultListClicks.h"
 #include "support/TestRegistry.h"
+#include "support/TwinPicks.h"
 #include "support/TypeText.h"
 #include "support/WithDialog.h"
 
@@ -532,10 +533,43 @@ private slots:
         QCOMPARE(f.env.messages().last().text, ArchiveFailure);
     }
 
+    // Two cards with the same line listed, then the archive changed before the pick: the picked
+    // card loads from where it now stands, never its twin; gone, nothing is written and the
+    // notice says so.
+    void twinPickAfterTheArchiveChanged_data() { twinPickRows({"servizi"}); }
+    void twinPickAfterTheArchiveChanged()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QString, stored);
+        QFETCH(int, row);
+        QFETCH(int, loaded);
+        PickerFixture f;
+        const QList<Record> cards = twinCards() + QList<Record>{fullCard(Shared35 + QStringLiteral("e"), "C")};
+        f.store({cards[0], cards[1]});
+        const QStringList priceListBefore = priceListShows(f.window.get());
+        auto search = f.openSearch(tag);
+        QVERIFY(search);
+        search->btnCerca->click();
+        QCOMPARE(search->lstRecords->count(), 2);
+        QCOMPARE(search->lstRecords->item(0)->text(), search->lstRecords->item(1)->text());
+        const QByteArray bytes = twinArchive(stored, cards[0].bytes(), cards[1].bytes(), cards[2].bytes());
+        f.env.writeFile(File, bytes);
+
+        doubleClickListRow(search->lstRecords, row);
+        QVERIFY(!search->isVisible());
+        QCOMPARE(priceListShows(f.window.get()), loaded ? cardShows(cards[row], loaded) : priceListBefore);
+        QCOMPARE(f.env.messages().size(), loaded ? 0 : 1);
+        if (!loaded) {
+            QCOMPARE(f.env.messages().last().kind, Kind::Notice);
+            QCOMPARE(f.env.messages().last().text, ArchiveFailure);
+        }
+        QCOMPARE(f.archiveBytes(), bytes);
+    }
+
     // The archive is stored anew between the search and the double click (another workstation,
-    // a backup put back) while the list shows the card "Colazione" of position 1: the card
-    // whose line was chosen loads from where it stands now, the first of several giving that
-    // line; when no card gives it nothing is written and the notice says so.
+    // a backup put back) while the list shows the card "Colazione" of position 1: that card
+    // loads from where it stands now, the first of two copies of it; when the archive no longer
+    // holds it - another card with its line is not it - nothing is written and the notice says so.
     void archiveRewrittenBeforeThePick_data()
     {
         QTest::addColumn<QString>("tag");
@@ -548,6 +582,7 @@ private slots:
             << "servizi" << QStringList{"Lavanderia", "Sauna", "Colazione", "Colazione"} << 3;
         QTest::newRow("ric_05, gone") << "ric_05" << QStringList{"Lavanderia"} << 0;
         QTest::newRow("servizi, gone") << "servizi" << QStringList{"Lavanderia", "Sauna"} << 0;
+        QTest::newRow("servizi, another card with its line") << "servizi" << QStringList{"Colazione*"} << 0;
     }
     void archiveRewrittenBeforeThePick()
     {
@@ -566,8 +601,11 @@ private slots:
         QList<Record> cards;
         QByteArray bytes;
         for (const QString& description : rewritten) {
-            // Every card its own fields; the line shows the description and the price.
-            cards << fullCard(description, QString::number(cards.size() + 1));
+            // The listed card as it was, or a card of its own fields ("Colazione*": the listed
+            // card's line and other fields); the line shows the description and the price.
+            cards << (description == QLatin1String("Colazione")
+                          ? fullCard(description, "listed")
+                          : fullCard(QString(description).remove(u'*'), QString::number(cards.size() + 1)));
             if (description == QLatin1String("Lavanderia")) cards.last().set(QStringLiteral("Prezzo"), QStringLiteral("15"));
             bytes += cards.last().bytes();
         }
