@@ -8,6 +8,7 @@
 // 0.5 s; a pick costs the same at both sizes; find-next under 50 ms.
 #include "ListBench.h"
 #include "platform/PictureButton.h"
+#include "common/ArchiveFile.h"
 #include "common/FindNext.h"
 #include "common/ResultList.h"
 #include "platform/Application.h"
@@ -95,9 +96,14 @@ void Pick(benchmark::State& state, const char* tag)
     use(cards);
     auto search = std::make_unique<TfrmTrovaServizi>();
     search->lblMemory->setText(QString::fromLatin1(tag));
+    ListEntry last{QStringLiteral("ultima scheda"), cards};
+    {
+        ArchiveFile archive(use(cards).path, TSchedaServizio::Size);
+        last.digest = RecordDigest(archive.readAt(cards).constData(), TSchedaServizio::Size);
+    }
     for (auto _ : state) {
         state.PauseTiming();
-        search->panContainer->list().add(QStringLiteral("ultima scheda"), cards);
+        search->panContainer->list().add({last});
         SelectRow(search->lstRecords, 0);
         state.ResumeTiming();
         search->lstRecordsDblClick();
