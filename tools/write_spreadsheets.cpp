@@ -1,22 +1,26 @@
 // Writes the spreadsheet exports of the fixture archives into a folder, through the real windows
-// and the real writer, for scripts/check-spreadsheets to open with a spreadsheet program.
+// and the real writer, for scripts/check-spreadsheets to open with a spreadsheet program and for
+// the byte check of the tests to compare with the expected files.
 //   write_spreadsheets <fixture folder> <output folder>
-// The output folder becomes the program folder: each archive is copied there, its export window
-// is filled and exported (Yes to the export, No to opening the file).
+// The output folder becomes the program folder: each archive is copied there, and each export
+// window is opened by the command of the window that opens it in the program, so it is handed
+// what the program hands it, then exported (Yes to the export, No to opening the file).
+#include "common/ExportWindow.h"
 #include "guests/frmClienti.h"
-#include "guests/frmExpClienti.h"
 #include "guests/frmExpConto.h"
 #include "platform/Application.h"
+#include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/ProgramFolder.h"
-#include "pricelist/frmExpServizi.h"
+#include "pricelist/frmServizi.h"
 #include "receipts/frmRicevute.h"
-#include "reporting/frmExpRicevute.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -29,18 +33,41 @@ bool copyArchive(const QString& from, const QString& to)
     return false;
 }
 
-// Runs one export window as a user would and tells whether its file was written.
-bool exportWith(ExportWindow& window, const char* file)
+// Runs `command`, which opens an export window, and exports from the window it opens with `run`;
+// tells whether the file was written with no message other than the two questions (an archive
+// notice means the sheet is not the fixture's). Such a message is printed.
+template <class Window>
+bool exportThrough(const char* file, const std::function<void()>& command,
+                   const std::function<EsitoFoglio(Window&)>& run)
 {
     MessageRecorder messages;
     messages.answerConfirm(true);
     messages.answerConfirm(false);
-    window.FormShow();
-    const bool written = window.cmdEsportaClick() == EsitoFoglio::Scritto;
-    for (const MessageRecorder::Entry& entry : messages.entries)
-        if (entry.kind != Messages::Kind::Confirm) std::fprintf(stderr, "%s: %s\n", file, qPrintable(entry.text));
+    bool written = false;
+    {
+        Dialogs::ScopedHandler handler([&](QDialog* dialog) {
+            if (auto* window = qobject_cast<Window*>(dialog)) written = run(*window) == EsitoFoglio::Scritto;
+        });
+        command();
+    }
+    bool quiet = true;
+    for (const MessageRecorder::Entry& entry : messages.entries) {
+        if (entry.kind == Messages::Kind::Confirm) continue;
+        std::fprintf(stderr, "%s: %s\n", file, qPrintable(entry.text));
+        quiet = false;
+    }
     if (!written) std::fprintf(stderr, "%s not written\n", file);
-    return written;
+    return written && quiet;
+}
+
+EsitoFoglio exportArchive(ExportWindow& window)
+{
+    return window.cmdEsportaClick();
+}
+
+EsitoFoglio exportAccount(TfrmExpConto& window)
+{
+    return window.esporta();
 }
 
 } // namespace
@@ -65,35 +92,24 @@ int main(int argc, char** argv)
         auto editor = std::make_unique<TfrmRicevute>();
         frmRicevute = editor.get();
         editor->lblFile->setText(archive);
-        {
-            TfrmExpRicevute window(editor.get());
-            ok &= exportWith(window, "Archivio_Ricevute.xls");
-        }
+        ok &= exportThrough<ExportWindow>("Archivio_Ricevute.xls", [&] { editor->cmdEsportaClick(); }, exportArchive);
         frmRicevute = nullptr;
     }
     {
         ok &= copyArchive(fixtures.filePath(QStringLiteral("Magazzino.pro")), programPath(QStringLiteral("Magazzino.pro")));
-        TfrmExpServizi window;
-        ok &= exportWith(window, "Magazzino.xls");
+        auto priceList = std::make_unique<TfrmServizi>();
+        frmServizi = priceList.get();
+        ok &= exportThrough<ExportWindow>("Magazzino.xls", [&] { priceList->cmdEsportaClick(); }, exportArchive);
+        frmServizi = nullptr;
     }
     {
         ok &= copyArchive(fixtures.filePath(QStringLiteral("Clienti.pro")), programPath(QStringLiteral("Clienti.pro")));
         auto registry = std::make_unique<TfrmClienti>();
         frmClienti = registry.get();
-        {
-            TfrmExpClienti window(registry.get());
-            ok &= exportWith(window, "Clienti.xls");
-        }
-        // The account of the first card, as the registry's account export writes it.
+        ok &= exportThrough<ExportWindow>("Clienti.xls", [&] { registry->cmdEsportaClick(); }, exportArchive);
+        // The account of the first card: the registry computes its total and opens the export.
         registry->showCard(1);
-        MessageRecorder messages;
-        messages.answerConfirm(true);
-        messages.answerConfirm(false);
-        const bool computed = registry->computeTotal();
-        TfrmExpConto window(registry.get());
-        const bool written = computed && window.esporta() == EsitoFoglio::Scritto;
-        if (!written) std::fprintf(stderr, "Conto.xls not written\n");
-        ok &= written;
+        ok &= exportThrough<TfrmExpConto>("Conto.xls", [&] { registry->cmdExpContoClick(); }, exportAccount);
         frmClienti = nullptr;
     }
     return ok ? 0 : 1;
