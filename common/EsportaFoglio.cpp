@@ -32,9 +32,12 @@ public:
 
     void raw(const char* text) { out.append(text); }
 
-    // Text placed in the markup: escaped, Windows-1252, a character outside it as &#N;.
+    // Text placed in the markup: escaped, Windows-1252, a character outside it as &#N;. A reader
+    // of HTML folds a run of blanks into one but keeps a blank written as a reference, so each
+    // blank that follows a blank goes as &#32;: "a  b" stays two blanks, and one blank stays one.
     void text(QStringView s)
     {
+        bool afterBlank = false;
         for (qsizetype i = 0; i < s.size(); ++i) {
             const char16_t u = s[i].unicode();
             if (u >= 0x20 && u < 0x80) {
@@ -42,10 +45,13 @@ public:
                 case u'&': out.append("&amp;"); break;
                 case u'<': out.append("&lt;"); break;
                 case u'>': out.append("&gt;"); break;
+                case u' ': out.append(afterBlank ? "&#32;" : " "); break;
                 default: out.append(char(u));
                 }
+                afterBlank = u == u' ';
                 continue;
             }
+            afterBlank = false;
             // Control characters too go in as references: the document stays on one line.
             const int byte = u >= 0x20 ? cp1252Byte(u) : -1;
             if (byte >= 0) {

@@ -3,7 +3,8 @@
 // a worksheet. Windows-1252, one line, no byte-order mark; every cell carries the text number format
 // of both spreadsheet programs, so values are read as typed and never run as formulas. Values and labels
 // are escaped (&, <, >) and a character the code page cannot hold is written as &#N;, so what a
-// user typed can neither break the table nor turn into "?".
+// user typed can neither break the table nor turn into "?"; a blank that follows a blank is written
+// as &#32;, so a run of blanks is not folded into one.
 #include <QList>
 #include <QString>
 #include <functional>

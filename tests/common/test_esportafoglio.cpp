@@ -121,7 +121,15 @@ private slots:
         QTest::newRow("outside the code page") << "Łódź" << QByteArray("&#321;\xF3" "d&#378;");
         QTest::newRow("emoji one reference") << QString::fromUtf8("ok \xF0\x9F\x98\x80!") << QByteArray("ok &#128512;!");
         QTest::newRow("check mark") << QString::fromUtf8("\xE2\x9C\x93") << QByteArray("&#10003;");
-        QTest::newRow("outer blanks trimmed") << "  a  b \t" << QByteArray("a  b");
+        QTest::newRow("outer blanks trimmed") << "  a  b \t" << QByteArray("a &#32;b");
+        // A reader of HTML folds plain blanks in a row into one: after the first, references.
+        QTest::newRow("two blanks in a row") << "Via  Roma  1" << QByteArray("Via &#32;Roma &#32;1");
+        QTest::newRow("a run of blanks") << "a    b" << QByteArray("a &#32;&#32;&#32;b");
+        QTest::newRow("blanks around a reference") << QString::fromUtf8("a  \xE2\x9C\x93  b")
+                                                   << QByteArray("a &#32;&#10003; &#32;b");
+        QTest::newRow("blanks around an escape") << "a  &  b" << QByteArray("a &#32;&amp; &#32;b");
+        QTest::newRow("blanks around a non-breaking space")
+            << QString::fromUtf8("a  \xC2\xA0  b") << QByteArray("a &#32;\xA0 &#32;b");
         QTest::newRow("line break inside") << "riga 1\r\nriga 2" << QByteArray("riga 1&#13;&#10;riga 2");
         QTest::newRow("non-breaking space kept") << QString::fromUtf8("\xC2\xA0x\xC2\xA0") << QByteArray("\xA0x\xA0");
         QTest::newRow("quote as is") << "l'\"hotel\"" << QByteArray("l'\"hotel\"");
@@ -138,12 +146,12 @@ private slots:
     {
         Foglio f;
         f.sheetName = QStringLiteral("Prezzi <2026> & Co. ✓");
-        f.columns = {{QStringLiteral("Città & <prov.>"), 250}};
+        f.columns = {{QStringLiteral("Città  & <prov.>"), 250}};
         f.rows = 0;
         const QByteArray document = written(f);
         QVERIFY(document.contains("<x:Name>Prezzi &lt;2026&gt; &amp; Co. &#10003;</x:Name>"));
         QVERIFY(document.contains("<tr><td style=\"text-align: left; font-weight: bold; mso-number-format:'\\@';\" "
-                                  "width=250 sdnum=\"1040;0;@\">Citt\xE0 &amp; &lt;prov.&gt;</td></tr></table>"));
+                                  "width=250 sdnum=\"1040;0;@\">Citt\xE0 &#32;&amp; &lt;prov.&gt;</td></tr></table>"));
     }
 
     void noAtTheConfirmationWritesNothing()

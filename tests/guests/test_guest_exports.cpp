@@ -191,6 +191,7 @@ private slots:
         Record first = card(1);
         first.set("Cognome", "<b>VIP</b> & co");
         first.set("Tariffa", "€ 80");
+        first.set("Via", "Via  Roma   1");
         f.store({first});
         const QByteArray archive = f.archiveBytes();
         f.env.messages().answerConfirm(true);
@@ -200,16 +201,17 @@ private slots:
             QLineEdit* editor = openCell(w, 0, 24);   // Note
             QVERIFY(editor);
             QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-            typeText(editor, "Łódź </td><td>x");
+            typeText(editor, "Łódź  </td><td>x");
             QTest::keyClick(editor, Qt::Key_Return);
-            QTRY_COMPARE(w->model()->text(0, 24), QStringLiteral("Łódź </td><td>x"));
+            QTRY_COMPARE(w->model()->text(0, 24), QStringLiteral("Łódź  </td><td>x"));
             QVERIFY(!openCell(w, 0, 1));   // Cognome is read-only
             w->cmdEsporta->click();
         });
         QList<QByteArray> row = cells(1);
         row[0] = "&lt;b&gt;VIP&lt;/b&gt; &amp; co";
+        row[8] = "Via &#32;Roma &#32;&#32;1";
         row[18] = "\x80 80";
-        row[23] = "&#321;\xF3" "d&#378; &lt;/td&gt;&lt;td&gt;x";
+        row[23] = "&#321;\xF3" "d&#378; &#32;&lt;/td&gt;&lt;td&gt;x";
         QCOMPARE(tableOf(f.env.readFile(Sheet)), table({row}));
         QCOMPARE(f.archiveBytes(), archive);
     }
@@ -372,7 +374,7 @@ private slots:
         f.registry->txtDesc[0]->setText("Cena <b>VIP</b> & co");
         f.registry->txtPrezzo[0]->setText("35,50");
         f.registry->txtData[2]->setText("02/03/2025");
-        f.registry->txtDesc[2]->setText("Łódź € 5");
+        f.registry->txtDesc[2]->setText("Łódź  € 5");
         f.registry->txtPrezzo[2]->setFocus();
         QTest::keyClicks(f.registry->txtPrezzo[2], "12");   // typed, not yet left
         f.registry->txtAcconto->setText("99,00");
@@ -389,7 +391,7 @@ private slots:
         QCOMPARE(tableOf(document),
                  accountTable({{"01/03/2025", "Cena &lt;b&gt;VIP&lt;/b&gt; &amp; co", "35,50"},
                                {"", "", ""},
-                               {"02/03/2025", "&#321;\xF3" "d&#378; \x80 5", "12"}},
+                               {"02/03/2025", "&#321;\xF3" "d&#378; &#32;\x80 5", "12"}},
                               "47,50"));
         QVERIFY(!document.contains("99,00") && !document.contains("Anna"));
         QCOMPARE(f.env.messages().entries[0].text, AccountQuestion);

@@ -79,7 +79,7 @@ Record fullCard(int n)
 {
     return PriceListFixture::card({
         {"Descrizione", QStringLiteral(" Escursione %1 ").arg(n)}, {"Prezzo", "25,00"}, {"Tipologia", "Servizio"},
-        {"Tempi", "dalle 9 alle 12"}, {"Supplementi", "pranzo al sacco"}, {"Personale", "guida alpina"},
+        {"Tempi", "dalle 9  alle 12"}, {"Supplementi", "pranzo al sacco"}, {"Personale", "guida alpina"},
         {"Note", "Vino <rosso> & bianco"}, {"Marca", "-"}, {"Collocazione", "Città alta"},
         {"Giacenza", QString::number(n)}, {"Sottoscorta", "77"}, {"Costo", "10,00"},
         {"Valore", QStringLiteral("%1,00").arg(10 * n)}, {"Fornitore", "Rifugio"}, {"Ordine", "telefono"},
@@ -88,7 +88,7 @@ Record fullCard(int n)
 }
 QList<QByteArray> fullCardCells(int n)
 {
-    return {"Escursione " + QByteArray::number(n), "25,00", "Servizio", "dalle 9 alle 12", "pranzo al sacco",
+    return {"Escursione " + QByteArray::number(n), "25,00", "Servizio", "dalle 9 &#32;alle 12", "pranzo al sacco",
             "guida alpina", "Vino &lt;rosso&gt; &amp; bianco", "-", "Citt\xE0 alta", QByteArray::number(n),
             "10,00", QByteArray::number(10 * n) + ",00", "Rifugio", "telefono"};
 }

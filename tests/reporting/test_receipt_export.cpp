@@ -52,7 +52,7 @@ Record fullReceipt(int n)
     return EditorFixture::receipt({
         {"NumRic", QStringLiteral("  %1/2026 ").arg(n)}, {"Data", "03/02/2026"}, {"Ditta", "Albergo Lago"},
         {"ViaDitta", "Via Riva 1"}, {"CapDitta", "38066"}, {"Libero02", "non esportato"},
-        {"Cliente", QStringLiteral("Rossi Mario %1").arg(n)}, {"ViaCliente", "Corso Italia, 45"},
+        {"Cliente", QStringLiteral("Rossi Mario %1").arg(n)}, {"ViaCliente", "Via  Roma  1"},
         {"CapCliente", "20122"}, {"CittaCliente", "Città di Castello"}, {"ProvCliente", "PG"},
         {"IvaCliente", "09876543210"}, {"CodFiscCliente", "RSSMRA70A01F205X"}, {"Camera", "104"},
         {"Arrivo", "01/02/2026"}, {"Partenza", "03/02/2026"}, {"Note", "sconto <10% & extra"},
@@ -65,7 +65,7 @@ Record fullReceipt(int n)
 QList<QByteArray> fullReceiptCells(int n)
 {
     return {QByteArray::number(n) + "/2026", "03/02/2026", "104", "01/02/2026", "03/02/2026",
-            "Rossi Mario " + QByteArray::number(n), "Corso Italia, 45", "Citt\xE0 di Castello", "PG",
+            "Rossi Mario " + QByteArray::number(n), "Via &#32;Roma &#32;1", "Citt\xE0 di Castello", "PG",
             "09876543210", "RSSMRA70A01F205X", "sconto &lt;10% &amp; extra", "80,00", "10,00", "1,50", "2",
             "3,00", "73,00", n == 1 ? "S\xEC" : "No"};
 }
@@ -125,7 +125,7 @@ private slots:
         openExport(f, [&](TfrmExpRicevute* w) {
             QCOMPARE(w->model()->rowCount(), 2);
             QCOMPARE(gridRow(w, 1), (QStringList{"2", "2/2026", "03/02/2026", "104", "01/02/2026", "03/02/2026",
-                                             "Rossi Mario 2", "Corso Italia, 45", "Città di Castello", "PG",
+                                             "Rossi Mario 2", "Via  Roma  1", "Città di Castello", "PG",
                                              "09876543210", "RSSMRA70A01F205X", "sconto <10% & extra", "80,00",
                                              "10,00", "1,50", "2", "3,00", "73,00", "No"}));
             QCOMPARE(w->model()->text(0, 0), QStringLiteral("1"));
