@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSettings>
 #include <QFileDialog>
 #include <QListView>
 #include <QTemporaryDir>
@@ -26,6 +27,8 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -237,6 +240,22 @@ private slots:
         for (int r = 0; r < 2; ++r) shown << view->model()->index(r, 0, view->rootIndex()).data().toString();
         shown.sort();
         QCOMPARE(shown, (QStringList{"foto.jpg", "scansione"}));
+    }
+
+    // A file dialog writes its history into the user's settings: the tests' own home, never the account's.
+    void fileDialogSettingsStayOutOfTheAccountsHome()
+    {
+        const QString accountHome = QFile::decodeName(getpwuid(getuid())->pw_dir) + QLatin1Char('/');
+        QTemporaryDir dir;
+        {
+            QFileDialog dialog(nullptr, QString(), dir.path());
+            dialog.setOption(QFileDialog::DontUseNativeDialog);
+            dialog.show();
+        }
+        const QString written = QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName();
+        QVERIFY(QFile::exists(written));
+        QVERIFY2(!written.startsWith(accountHome), qPrintable(written));
+        QVERIFY2(written.startsWith(QDir::homePath() + QLatin1Char('/')), qPrintable(written));
     }
 
     void clockIsFixedAndReset()

@@ -1,6 +1,7 @@
 #include "TestRegistry.h"
 #include "platform/Application.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +24,13 @@ bool add(const char* name, std::function<QObject*()> make)
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // No test reaches the real home: a file dialog keeps its history in the user's settings there. Set before
+    // the application starts, as Qt looks up the settings' folder once.
+    const QTemporaryDir userHome;
+    const QString config = userHome.filePath(QStringLiteral(".config"));
+    QDir().mkpath(config);
+    qputenv("HOME", QFile::encodeName(userHome.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
     QuorvaniApplication app(argc, argv);
     // No test reaches the real user's application data folder, not even outside a TestEnvironment.
     const QTemporaryDir userData;
