@@ -1,6 +1,7 @@
 #include "platform/Desktop.h"
 
 #include <QDesktopServices>
+#include <QProcess>
 
 namespace {
 Desktop::Handler& handlerSlot()
@@ -14,7 +15,15 @@ namespace Desktop {
 void openUrl(const QUrl& url)
 {
     if (auto& handler = handlerSlot()) { handler(url); return; }
+    // The system's opener gets the URL as its one argument, percent-encoded, as the platform's
+    // own services would hand it over; started here, it opens under any display plugin.
+#if defined(Q_OS_MACOS)
+    QProcess::startDetached(QStringLiteral("open"), {QString::fromLatin1(url.toEncoded())});
+#elif defined(Q_OS_UNIX)
+    QProcess::startDetached(QStringLiteral("xdg-open"), {QString::fromLatin1(url.toEncoded())});
+#else
     QDesktopServices::openUrl(url);
+#endif
 }
 
 Handler setHandler(Handler handler)

@@ -4,8 +4,37 @@
 #include "support/TestRegistry.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
+
+namespace {
+
+// For its lifetime, an `xdg-open` first on PATH that opens nothing: it writes the arguments it
+// was started with into record(), one a line.
+class StandInOpener {
+public:
+    StandInOpener() : savedPath(qgetenv("PATH"))
+    {
+        QFile script(dir.filePath(QStringLiteral("xdg-open")));
+        if (!script.open(QIODevice::WriteOnly)) qFatal("cannot write the stand-in opener");
+        script.write("#!/bin/sh\n"
+                     "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.part\"\n"
+                     "mv \"$0.part\" \"$0.args\"\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("PATH", QFile::encodeName(dir.path()) + ':' + savedPath);
+    }
+    ~StandInOpener() { qputenv("PATH", savedPath); }
+    QString record() const { return dir.filePath(QStringLiteral("xdg-open.args")); }
+
+private:
+    QTemporaryDir dir;
+    QByteArray savedPath;
+};
+
+} // namespace
 
 class MiscOpenTest : public QObject {
     Q_OBJECT
@@ -65,7 +94,8 @@ private slots:
         QVERIFY(encoded.contains("pi%C3%B9"));
     }
 
-    // A path that a shell would run: it is only ever handed over as the file it names.
+    // A path that a shell would run: the system's opener gets it as the one file it names, and
+    // no shell runs it. The opener is a stand-in first on PATH.
     void pathWithShellCharactersIsOnlyAFile_data()
     {
         QTest::addColumn<QString>("name");
@@ -80,12 +110,12 @@ private slots:
         QFETCH(QString, name);
         TestEnvironment env;
         const QString path = env.path(name);
-        TMisc::Open(QLatin1Char('"') + path + QLatin1Char('"'));
-        QCOMPARE(opened.size(), 1);
-        QVERIFY(opened.first().isLocalFile());
-        QCOMPARE(opened.first().toLocalFile(), path);
+        const QStringList given = openForReal(env, QLatin1Char('"') + path + QLatin1Char('"'));
         QVERIFY(!QFile::exists(env.path("pwned")));
-        QVERIFY(!QFile::exists(QDir::current().filePath("pwned")));
+        QCOMPARE(given.size(), 1);
+        const QUrl url(given.first(), QUrl::StrictMode);
+        QVERIFY(url.isLocalFile());
+        QCOMPARE(url.toLocalFile(), path);
     }
 
     // A typed mail address reaches the mail program as the address it is, whatever it holds.
@@ -101,13 +131,37 @@ private slots:
     {
         QFETCH(QString, address);
         TestEnvironment env;
-        TMisc::Open(QStringLiteral("\"mailto:") + address + QLatin1Char('"'));
-        QCOMPARE(opened.size(), 1);
-        QCOMPARE(opened.first().scheme(), QStringLiteral("mailto"));
-        QCOMPARE(opened.first().path(QUrl::FullyDecoded), address);
+        const QStringList given = openForReal(env, QStringLiteral("\"mailto:") + address + QLatin1Char('"'));
         QVERIFY(!QFile::exists(env.path("pwned")));
-        QVERIFY(!QFile::exists(QDir::current().filePath("pwned")));
+        QCOMPARE(given.size(), 1);
+        const QUrl url(given.first(), QUrl::StrictMode);
+        QCOMPARE(url.scheme(), QStringLiteral("mailto"));
+        QCOMPARE(url.path(QUrl::FullyDecoded), address);
     }
+
+private:
+    // Opens `text` the way the program does, with no recorder in between, from the test's folder
+    // (where a shell's "touch pwned" would leave its file); returns the arguments the stand-in
+    // opener was started with.
+    QStringList openForReal(const TestEnvironment& env, const QString& text)
+    {
+        QFile::remove(opener.record());
+        const QString wasCurrent = QDir::currentPath();
+        QDir::setCurrent(env.folder());
+        const Desktop::Handler recorder = Desktop::setHandler({});
+        TMisc::Open(text);
+        Desktop::setHandler(recorder);
+        const bool started = QTest::qWaitFor([&] { return QFile::exists(opener.record()); }, 10000);
+        QDir::setCurrent(wasCurrent);
+        if (!started) return {};
+        QFile record(opener.record());
+        if (!record.open(QIODevice::ReadOnly)) return {};
+        QStringList arguments = QString::fromUtf8(record.readAll()).split(QLatin1Char('\n'));
+        arguments.removeLast();   // after the last line's end
+        return arguments;
+    }
+
+    StandInOpener opener;
 };
 
 QUORVANI_TEST(MiscOpenTest)
