@@ -243,16 +243,19 @@ private slots:
     {
         TestEnvironment env;
         env.writeFile(Ini, Bom + "[Numerazione Ricevute]\nInizio=9\n\n");
+        bool ran = false;
         Dialogs::ScopedHandler handler([&](QDialog* dialog) {
             auto* w = static_cast<TfrmNumerazione*>(dialog);
             QCOMPARE(w->txtInizio->text(), QStringLiteral("1"));
             w->txtInizio->setText(QStringLiteral("4"));
             w->btnApplica->click();
             QVERIFY(!w->isVisible());
+            ran = true;
         });
         auto* w = new TfrmNumerazione;
         w->lblMemory->setText(QStringLiteral("clienti"));
         MostraDialogo(w);
+        QVERIFY(ran);
         QCOMPARE(env.readFile(Ini), Bom + "[Numerazione Ricevute]\nInizio=9\n\n");
     }
 
