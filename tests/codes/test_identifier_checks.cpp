@@ -203,6 +203,43 @@ private slots:
         env.messages().clear();
     }
 
+    // Each character at an odd position counts with its own value of the published table: a code
+    // that starts with it and the check letter that value gives. Small letters are folded by the
+    // check itself, whatever the field does.
+    void fiscalCodeOddPositions_data()
+    {
+        QTest::addColumn<QString>("code");
+        const QString first = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+        const QString check = QStringLiteral("NMRTVZBDFHOQEGXPSUYACWILKJNMRTVZBDFH");
+        for (int i = 0; i < first.size(); ++i)
+            QTest::addRow("%c", first[i].toLatin1()) << first[i] + QStringLiteral("SSMRA80A01H501") + check[i];
+    }
+    void fiscalCodeOddPositions()
+    {
+        QFETCH(QString, code);
+        QString otherCheck = code;
+        otherCheck[15] = QChar(u'A' + (code[15].unicode() - u'A' + 1) % 26);
+        for (const QString& text : {code, code.toLower()}) QCOMPARE(checkFiscalCode(text).outcome, CheckOutcome::Valid);
+        for (const QString& text : {otherCheck, otherCheck.toLower()})
+            QCOMPARE(checkFiscalCode(text).outcome, CheckOutcome::Wrong);
+    }
+
+    // The IBAN check folds small letters itself, whatever the field does.
+    void ibanSmallLetters_data()
+    {
+        QTest::addColumn<QString>("iban");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("small") << "it60x0542811101000000123456" << true;
+        QTest::newRow("mixed") << "It60X0542811101000000123456" << true;
+        QTest::newRow("small, last digit") << "it60x0542811101000000123457" << false;
+    }
+    void ibanSmallLetters()
+    {
+        QFETCH(QString, iban);
+        QFETCH(bool, valid);
+        QCOMPARE(checkIban(iban).outcome, valid ? CheckOutcome::Valid : CheckOutcome::Wrong);
+    }
+
     // "Chiudi" closes without a verdict; Escape does not close.
     void chiudi_data()
     {
