@@ -51,16 +51,20 @@ inline int textRoom(QWidget* field)
 
 // The shown fields among `fields` whose text area holds fewer than 30 average characters of
 // their font, or fewer than their capacity in `layout` where that is less ("txtNome" shows the
-// field "Nome"); each as "name: room of needed".
+// field "Nome"); each as "name: room of needed". With no field shown, nothing was measured:
+// that is reported too.
 inline QStringList narrowFields(const QList<QWidget*>& fields, const RecordLayout& layout)
 {
     QStringList narrow;
+    int measured = 0;
     for (QWidget* field : fields) {
         if (!field->isVisible()) continue;
+        ++measured;
         const int characters = std::min(30, layout.capacity(field->objectName().mid(3)));
         const int needed = characters * textEditOf(field)->fontMetrics().averageCharWidth();
         if (textRoom(field) < needed)
             narrow << QStringLiteral("%1: %2 of %3").arg(field->objectName()).arg(textRoom(field)).arg(needed);
     }
+    if (measured == 0) narrow << QStringLiteral("no field shown among %1").arg(fields.size());
     return narrow;
 }
