@@ -255,17 +255,14 @@ void ChartLayout::layOutPie(const QList<ChartPoint>& points, const QRectF& area)
             total += p.value;
             marks << mark(p.value);
         }
-    const QFontMetricsF metrics(markFont);
-    const double markWidth = widest(markFont, marks), markHeight = metrics.height();
-    const double leader = 16 * s, elbow = 8 * s;
+    const double markWidth = widest(markFont, marks), markHeight = QFontMetricsF(markFont).height();
+    const MarkSpacing spacing{16 * s, 8 * s, 3 * s, markHeight, markHeight + 1 * s};
 
     // The widest disc that leaves room for the marks on either side and above and below.
-    const double across = (area.width() - 2 * (markWidth + leader + elbow + 6 * s)) / 2;
-    const double down = (area.height() - 2 * (markHeight + leader * Tilt)) / (2 * Tilt + 0.16 * 2 * Tilt);
-    const double radius = qMax(10.0, qMin(across, down));
-    discDepth = 0.16 * radius * 2 * Tilt;
-    const double height = 2 * radius * Tilt + discDepth;
-    disc = QRectF(area.center().x() - radius, area.center().y() - height / 2, 2 * radius, 2 * radius * Tilt);
+    const double across = (area.width() - 2 * (markWidth + spacing.leader + spacing.elbow + 6 * s)) / 2;
+    const double down = (area.height() - 2 * (markHeight + spacing.leader * Tilt)) / (2 * Tilt + 0.16 * 2 * Tilt);
+    const double largest = qMax(10.0, qMin(across, down));
+    placeDisc(largest, area.center());
 
     if (total <= 0) {
         notice = textAt(markFont, NothingToShow, disc.center());
@@ -273,7 +270,6 @@ void ChartLayout::layOutPie(const QList<ChartPoint>& points, const QRectF& area)
     }
     // Clockwise from twelve o'clock, in month order.
     double cursor = 90;
-    QList<int> right, left;
     for (int m = 0; m < points.size(); ++m) {
         if (points[m].value <= 0) continue;
         Slice slice;
@@ -282,59 +278,174 @@ void ChartLayout::layOutPie(const QList<ChartPoint>& points, const QRectF& area)
         slice.span = 360 * points[m].value / total;
         slice.start = cursor - slice.span;
         cursor = slice.start;
-        const double middle = slice.start + slice.span / 2;
-        const double c = std::cos(middle * Radians), sn = std::sin(middle * Radians);
-        const QPointF edge = rim(middle, sn < 0 ? discDepth : 0);
-        const QPointF bend = edge + QPointF(c * leader, -sn * leader * Tilt);
-        slice.leader = QPolygonF({edge, bend});
-        const QString text = mark(points[m].value);
-        const double w = metrics.horizontalAdvance(text);
-        const double x = c >= 0 ? bend.x() + elbow + 3 * s + w / 2 : bend.x() - elbow - 3 * s - w / 2;
-        slice.mark = textAt(markFont, text, QPointF(x, bend.y()));
-        (c >= 0 ? right : left) << int(slices.size());
+        slice.mark = textAt(markFont, mark(points[m].value), QPointF());
         slices << slice;
     }
 
-    // Marks of thin neighbouring slices would overlap: on each side they are spread out, top to
-    // bottom, within the chart's area, kept clear of the disc at their new height, and their
-    // leaders bend to reach them.
-    for (QList<int>* side : {&right, &left}) {
-        std::sort(side->begin(), side->end(),
-                  [this](int a, int b) { return slices[a].mark.rect.top() < slices[b].mark.rect.top(); });
-        double next = area.top();
-        for (int i : *side) {
-            QRectF& r = slices[i].mark.rect;
-            if (r.top() < next) r.moveTop(next);
-            next = r.bottom() + 1 * s;
-        }
-        double limit = area.bottom();
-        for (auto i = side->rbegin(); i != side->rend(); ++i) {
-            QRectF& r = slices[*i].mark.rect;
-            if (r.bottom() > limit) r.moveBottom(limit);
-            limit = r.top() - 1 * s;
-        }
-        const double sign = side == &right ? 1 : -1;
-        for (int i : *side) {
-            Slice& slice = slices[i];
-            QRectF& r = slice.mark.rect;
-            const QPointF edge = slice.leader.at(0), bend = slice.leader.at(1);
-            auto place = [&](double reach) {
-                const double inner = disc.center().x() + sign * (reach + leader * 0.5 + elbow + 3 * s);
-                if (sign * (r.center().x() - inner) < r.width() / 2) r.moveCenter(QPointF(inner + sign * r.width() / 2, r.center().y()));
-                return QPointF(sign > 0 ? r.left() - 3 * s : r.right() + 3 * s, r.center().y());
-            };
-            QPointF end = place(halfWidth(r.top(), r.bottom()));
-            QPointF knee = end - QPointF(sign * elbow, 0);
-            if (!crossesDisc(bend, knee)) {
-                slice.leader = QPolygonF({edge, bend, knee, end});
-            } else {
-                // Moved far from its slice: the leader goes round the disc, not across it.
-                end = place(disc.width() / 2);
-                const double aside = disc.center().x() + sign * (disc.width() / 2 + leader * 0.5);
-                slice.leader = QPolygonF({edge, bend, QPointF(aside, bend.y()), QPointF(aside, end.y()), end});
-            }
+    // The largest disc whose marks all find a place, as near the middle of the area as it can
+    // stand; where none does, the largest disc with its marks as near as they come.
+    for (double radius = largest; radius >= 10; radius *= 0.94) {
+        const double slack = area.height() - radius * 2 * Tilt * 1.16;
+        for (int shift : {0, 1, -1, 2, -2, 3, -3}) {
+            placeDisc(radius, area.center() + QPointF(0, shift * slack / 8));
+            if (placeMarks(area, spacing, true) || placeMarks(area, spacing, false)) return;
         }
     }
+    placeDisc(largest, area.center());
+    placeMarks(area, spacing, false);
+}
+
+// The disc of `radius`, its top and depth together centred on `centre`.
+void ChartLayout::placeDisc(double radius, QPointF centre)
+{
+    discDepth = 0.16 * radius * 2 * Tilt;
+    const double height = 2 * radius * Tilt + discDepth;
+    disc = QRectF(centre.x() - radius, centre.y() - height / 2, 2 * radius, 2 * radius * Tilt);
+}
+
+namespace {
+
+// Heights for marks in their order down a column, each at least `step` below the one before and
+// within its own bounds, as near their targets as that allows: blocks of marks that press on
+// each other stand together, each block where its targets' mean puts it within its members'
+// bounds; `alone` tells the marks that make a block by themselves. Returns false when the bounds
+// leave no room.
+bool spread(QList<double>& y, QList<bool>& alone, const QList<double>& target, const QList<double>& low,
+            const QList<double>& high, double step)
+{
+    struct Block {
+        double sum = 0, low = 0, high = 0;
+        int count = 0;
+        double value() const { return low <= high ? std::clamp(sum / count, low, high) : (low + high) / 2; }
+    };
+    const int n = int(target.size());
+    QList<Block> blocks;
+    for (int i = 0; i < n; ++i) {
+        // In terms of the height less i steps, the marks' order is a rising sequence.
+        blocks << Block{target[i] - i * step, low[i] - i * step, high[i] - i * step, 1};
+        while (blocks.size() > 1 && blocks[blocks.size() - 2].value() > blocks.last().value()) {
+            const Block last = blocks.takeLast();
+            Block& into = blocks.last();
+            into.sum += last.sum;
+            into.count += last.count;
+            into.low = qMax(into.low, last.low);
+            into.high = qMin(into.high, last.high);
+        }
+    }
+    y.clear();
+    alone.clear();
+    for (const Block& block : blocks)
+        for (int k = 0; k < block.count; ++k) {
+            y << block.value() + int(y.size()) * step;
+            alone << (block.count == 1);
+        }
+    for (int i = 0; i < n; ++i) y[i] = qMax(y[i], i > 0 ? qMax(low[i], y[i - 1] + step) : low[i]);
+    for (int i = n - 1; i >= 0; --i) y[i] = qMin(y[i], i < n - 1 ? qMin(high[i], y[i + 1] - step) : high[i]);
+    const double slack = 1e-6;
+    for (int i = 0; i < n; ++i)
+        if (y[i] < low[i] - slack || y[i] > high[i] + slack || (i > 0 && y[i] - y[i - 1] < step - slack)) return false;
+    return true;
+}
+
+} // namespace
+
+// The marks stand in two columns, right and left of the disc, each on the side of its slice's
+// middle, in the order their slices meet the rim from top to bottom. Each leader runs straight
+// from the rim at its slice's middle to a knee on the column's inner line, then level into its
+// mark. Straight lines from points in order along the rim to points in the same order along
+// the line cannot cross, and the level ends and the marks lie beyond the line; so no leader
+// meets another or another's mark as long as no straight part cuts into the disc, which bounds
+// how low (in the top half) or how high (in the bottom half) each mark may stand.
+// With `near`, a mark that stands alone, not pressed by its neighbours, comes in from the column
+// to just beyond its slice; that holds only where no leader then meets another or another's mark.
+// Returns false when the marks do not fit between their bounds and the area's top and bottom.
+bool ChartLayout::placeMarks(const QRectF& area, const MarkSpacing& spacing, bool near)
+{
+    const QPointF centre = disc.center();
+    const double rx = disc.width() / 2, ry = disc.height() / 2;
+    const double clearance = 0.5;   // of a straight part from the rim's tangent, at its far end
+    bool fits = true;
+    for (const double side : {1.0, -1.0}) {
+        QList<int> order;
+        for (int i = 0; i < slices.size(); ++i) {
+            const double middle = slices[i].start + slices[i].span / 2;
+            if ((std::cos(middle * Radians) >= 0) == (side > 0)) order << i;
+        }
+        // The middles run from 90 down to -270 degrees: down the right side as they fall, down
+        // the left as they rise.
+        std::sort(order.begin(), order.end(), [&](int a, int b) {
+            const double ma = slices[a].start + slices[a].span / 2, mb = slices[b].start + slices[b].span / 2;
+            return side > 0 ? ma > mb : ma < mb;
+        });
+        const double column = centre.x() + side * (rx + spacing.leader);
+        QList<QPointF> edges, normals;
+        QList<double> target, low, high, y;
+        QList<bool> alone;
+        for (int i : order) {
+            const double middle = (slices[i].start + slices[i].span / 2) * Radians;
+            const double c = std::cos(middle), sn = std::sin(middle);
+            const QPointF edge = rim(middle / Radians, sn < 0 ? discDepth : 0);
+            // The outward normal of the rim there; a straight part must leave on its outer side.
+            QPointF normal(c / rx, -sn / ry);
+            normal /= std::hypot(normal.x(), normal.y());
+            const double reach = (column - edge.x()) * normal.x();
+            double lowest = area.top() + spacing.height / 2, highest = area.bottom() - spacing.height / 2;
+            if (normal.y() < -1e-9) highest = qMin(highest, edge.y() + (reach - clearance) / -normal.y());
+            else if (normal.y() > 1e-9) lowest = qMax(lowest, edge.y() + (clearance - reach) / normal.y());
+            edges << edge;
+            normals << normal;
+            target << edge.y() - sn * spacing.leader * Tilt;
+            low << lowest;
+            high << highest;
+        }
+        fits &= spread(y, alone, target, low, high, spacing.step);
+        for (int k = 0; k < order.size(); ++k) {
+            Slice& slice = slices[order[k]];
+            const QPointF edge = edges[k], normal = normals[k];
+            double knee = column;
+            if (near && alone[k]) {
+                auto further = [side](double a, double b) { return side * a > side * b ? a : b; };
+                // Where a short stub out of the rim ends, clear of the disc at the mark's height,
+                // and far enough for the straight part to leave the rim on its outer side.
+                const double reach = halfWidth(y[k] - spacing.height / 2, y[k] + spacing.height / 2);
+                knee = further(edge.x() + (edge.x() - centre.x()) / rx * spacing.leader,
+                               centre.x() + side * (reach + spacing.leader / 2));
+                if (qAbs(normal.x()) > 1e-9)
+                    knee = further(knee, edge.x() + (clearance - (y[k] - edge.y()) * normal.y()) / normal.x());
+                if (further(knee, column) == knee) knee = column;
+            }
+            const QPointF end(knee + side * spacing.elbow, y[k]);
+            slice.leader = QPolygonF({edge, QPointF(knee, y[k]), end});
+            const double w = slice.mark.rect.width();
+            slice.mark.rect.moveCenter(QPointF(end.x() + side * (spacing.pad + w / 2), y[k]));
+            fits &= area.contains(slice.mark.rect);
+        }
+    }
+    return fits && (!near || leadersClear());
+}
+
+// Whether no leader meets another leader or another slice's mark.
+bool ChartLayout::leadersClear() const
+{
+    auto meets = [](const QLineF& line, const QRectF& r) {
+        if (r.contains(line.p1()) || r.contains(line.p2())) return true;
+        const QPointF corners[] = {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()};
+        for (int i = 0; i < 4; ++i)
+            if (line.intersects(QLineF(corners[i], corners[(i + 1) % 4])) == QLineF::BoundedIntersection) return true;
+        return false;
+    };
+    for (const Slice& slice : slices)
+        for (int k = 1; k < slice.leader.size(); ++k) {
+            const QLineF line(slice.leader[k - 1], slice.leader[k]);
+            for (const Slice& other : slices) {
+                if (&other == &slice) continue;
+                if (meets(line, other.mark.rect)) return false;
+                for (int j = 1; j < other.leader.size(); ++j)
+                    if (line.intersects(QLineF(other.leader[j - 1], other.leader[j])) == QLineF::BoundedIntersection)
+                        return false;
+            }
+        }
+    return true;
 }
 
 // How far the disc, with its depth, reaches either side of its centre between two heights.
@@ -344,13 +455,4 @@ double ChartLayout::halfWidth(double from, double to) const
     if (to >= top && from <= bottom) return disc.width() / 2;
     const double off = to < top ? top - to : from - bottom;
     return off >= ry ? 0 : disc.width() / 2 * std::sqrt(1 - (off / ry) * (off / ry));
-}
-
-bool ChartLayout::crossesDisc(QPointF from, QPointF to) const
-{
-    for (int i = 1; i < 32; ++i) {
-        const QPointF p = from + (to - from) * (i / 32.0);
-        if (qAbs(p.x() - disc.center().x()) < halfWidth(p.y(), p.y())) return true;
-    }
-    return false;
 }

@@ -58,8 +58,8 @@ public:
         int month = 0;
         QColor colour;
         double start = 0, span = 0;
-        Text mark;
-        QPolygonF leader;   // from the slice's edge to its mark
+        Text mark;          // in a column beside the disc, on the side of the slice's middle
+        QPolygonF leader;   // from the rim at the slice's middle to its mark
     };
     struct LegendEntry {
         int month = 0;
@@ -96,9 +96,16 @@ public:
     QPointF rim(double angle, double drop = 0) const;
 
 private:
+    // A pie's leaders: from the rim out to the column's line, then level to the mark, a pad
+    // short of it; marks of a height, one step apart at least down a column.
+    struct MarkSpacing {
+        double leader, elbow, pad, height, step;
+    };
     void layOutBars(const QList<ChartPoint>& points, const QRectF& area);
     void layOutPie(const QList<ChartPoint>& points, const QRectF& area);
-    double layOutLegend(const QList<ChartPoint>& points, double bottom);
+    void placeDisc(double radius, QPointF centre);
+    bool placeMarks(const QRectF& area, const MarkSpacing& spacing, bool near);
+    bool leadersClear() const;
     double halfWidth(double from, double to) const;
-    bool crossesDisc(QPointF from, QPointF to) const;
+    double layOutLegend(const QList<ChartPoint>& points, double bottom);
 };

@@ -25,6 +25,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <poppler-qt6.h>
 
 namespace {
@@ -141,6 +142,44 @@ QString overlapIn(const QList<ChartLayout::Text>& texts)
 bool inside(const QRectF& r, QSizeF canvas)
 {
     return QRectF(QPointF(0, 0), canvas).contains(r);
+}
+
+// Whether two segments have a point in common.
+bool segmentsMeet(QPointF a, QPointF b, QPointF c, QPointF d)
+{
+    auto cross = [](QPointF o, QPointF p, QPointF q) { return (p.x() - o.x()) * (q.y() - o.y()) - (p.y() - o.y()) * (q.x() - o.x()); };
+    auto within = [](QPointF p, QPointF q, QPointF r) {   // r on the line pq lies between them
+        return qMin(p.x(), q.x()) <= r.x() && r.x() <= qMax(p.x(), q.x()) && qMin(p.y(), q.y()) <= r.y()
+               && r.y() <= qMax(p.y(), q.y());
+    };
+    const double d1 = cross(c, d, a), d2 = cross(c, d, b), d3 = cross(a, b, c), d4 = cross(a, b, d);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return true;
+    return (d1 == 0 && within(c, d, a)) || (d2 == 0 && within(c, d, b)) || (d3 == 0 && within(a, b, c))
+           || (d4 == 0 && within(a, b, d));
+}
+
+bool segmentMeetsRect(QPointF a, QPointF b, const QRectF& r)
+{
+    if (r.contains(a) || r.contains(b)) return true;
+    const QPointF corners[] = {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()};
+    for (int i = 0; i < 4; ++i)
+        if (segmentsMeet(a, b, corners[i], corners[(i + 1) % 4])) return true;
+    return false;
+}
+
+// The angle, in degrees from three o'clock, of a point on the tilted disc's edge (its top
+// ellipse, or the bottom one `drop` lower); NaN when the point is on neither.
+double rimAngle(const ChartLayout& chart, QPointF p)
+{
+    const QPointF c = chart.disc.center();
+    for (double drop : {0.0, chart.discDepth}) {
+        const double dx = (p.x() - c.x()) / (chart.disc.width() / 2);
+        const double dy = -(p.y() - drop - c.y()) / (chart.disc.height() / 2);
+        // The top ellipse's back half and the bottom ellipse's front half are the visible rim.
+        if (qAbs(std::hypot(dx, dy) - 1) < 1e-6 && (drop == 0 ? dy >= -1e-9 : dy <= 1e-9))
+            return std::atan2(dy, dx) * 180 / std::numbers::pi;
+    }
+    return std::nan("");
 }
 
 // The chart's frame on the printed sheet: 277 x 190 mm, 10 mm from the corner; in 96-dpi units.
@@ -465,6 +504,72 @@ private slots:
         if (!shown.isEmpty()) QVERIFY(qAbs(spans - 360) < 1e-9);
         QCOMPARE(overlapIn(texts), QString());
         for (const auto& t : texts) QVERIFY2(inside(t.rect, canvas), qPrintable(t.text));
+    }
+
+    // Each value mark stands at the end of its own leader, on the side of its slice, and the
+    // leader runs from the slice's rim to it; no leader meets another leader or another mark,
+    // however thin or crowded the slices.
+    void pieLeadersKeepClear_data()
+    {
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<QSizeF>("canvas");
+        const QList<QPair<const char*, QList<double>>> years{
+            {"mixed year", MixedYear},
+            {"1235, 800 and 15", {1235, 800, 15, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+            {"15, 800 and 1235", {15, 800, 1235, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+            {"800, 1235 and 15", {0, 0, 0, 800, 1235, 15, 0, 0, 0, 0, 0, 0}},
+            {"one month holds 99.9 %", {99890, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10}},
+            {"the 99.9 % month in summer", {1, 2, 1, 3, 1, 2, 99000, 1, 2, 1, 3, 1}},
+            {"thin slices between large ones", {5000, 3, 2, 4, 1, 6, 2, 3000, 1, 2, 4, 3}},
+            {"twelve equal months", QList<double>(12, 500)},
+            {"one month only", only(9, 700)},
+            {"two equal months", {0, 300, 0, 0, 0, 0, 0, 300, 0, 0, 0, 0}},
+            {"months under zero", {-50, 400, -20, 380, 0, 0, 1200, -5, 900, 30, -300, 60}},
+            {"very large values", {123456789, 98765432, 4321, 0, 77777777, 100000000, 250000000, 199999999, 5,
+                                   88888888, 66666666, 43210}},
+        };
+        const QList<QPair<const char*, QSizeF>> canvases{
+            {"window", QSizeF(1330, 560)}, {"printed", PrintedCanvas}, {"small window", QSizeF(640, 400)}};
+        for (const auto& [year, values] : years)
+            for (const auto& [where, canvas] : canvases) QTest::addRow("%s, %s", year, where) << values << canvas;
+    }
+    void pieLeadersKeepClear()
+    {
+        QFETCH(QList<double>, values);
+        QFETCH(QSizeF, canvas);
+        const ChartLayout chart(chartPoints(values), ChartKind::Pie, canvas);
+        QCOMPARE(chart.slices.size(), std::count_if(values.begin(), values.end(), [](double v) { return v > 0; }));
+        const double centre = chart.disc.center().x();
+        for (const ChartLayout::Slice& slice : chart.slices) {
+            const QString name = Months[slice.month].first;
+            const QPolygonF& leader = slice.leader;
+            QVERIFY2(leader.size() >= 2, qPrintable(name));
+            // From the rim, within the slice's angles.
+            const double at = rimAngle(chart, leader.first());
+            QVERIFY2(!std::isnan(at), qPrintable(name + " leader starts off the rim"));
+            const double into = std::fmod(std::fmod(at - slice.start, 360) + 360, 360);
+            QVERIFY2(into <= slice.span + 1e-6 || into >= 360 - 1e-6, qPrintable(name + " leader starts off its slice"));
+            // To the mark's near side at its middle height, the mark on the slice's side of the disc.
+            const QRectF& r = slice.mark.rect;
+            const double middle = (slice.start + slice.span / 2) * std::numbers::pi / 180;
+            const bool right = r.center().x() > centre;
+            if (qAbs(std::cos(middle)) > 1e-6) QVERIFY2(right == (std::cos(middle) > 0), qPrintable(name + " mark on the other side"));
+            const QPointF end = leader.last();
+            QVERIFY2(qAbs(end.y() - r.center().y()) < 1e-6, qPrintable(name));
+            const double gap = right ? r.left() - end.x() : end.x() - r.right();
+            QVERIFY2(gap >= 0 && gap < 5, qPrintable(name + " mark away from its leader's end"));
+        }
+        for (const ChartLayout::Slice& slice : chart.slices)
+            for (int k = 1; k < slice.leader.size(); ++k) {
+                const QPointF a = slice.leader[k - 1], b = slice.leader[k];
+                for (const ChartLayout::Slice& other : chart.slices) {
+                    if (&other == &slice) continue;
+                    const QString pair = Months[slice.month].first + " / " + Months[other.month].first;
+                    QVERIFY2(!segmentMeetsRect(a, b, other.mark.rect), qPrintable(pair + "'s mark"));
+                    for (int j = 1; j < other.leader.size(); ++j)
+                        QVERIFY2(!segmentsMeet(a, b, other.leader[j - 1], other.leader[j]), qPrintable(pair + "'s leader"));
+                }
+            }
     }
 
     // The title, the foot text and the legend titled "Incassi:" with the twelve months in their
