@@ -363,7 +363,7 @@ bool ChartLayout::placeMarks(const QRectF& area, const MarkSpacing& spacing, boo
 {
     const QPointF centre = disc.center();
     const double rx = disc.width() / 2, ry = disc.height() / 2;
-    const double clearance = 0.5;   // of a straight part from the rim's tangent, at its far end
+    const double clearance = spacing.pad;   // of a straight part's far end from the rim's tangent
     bool fits = true;
     for (const double side : {1.0, -1.0}) {
         QList<int> order;

@@ -24,8 +24,8 @@ bool add(const char* name, std::function<QObject*()> make)
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // No test reaches the real home: a file dialog keeps its history in the user's settings there. Set before
-    // the application starts, as Qt looks up the settings' folder once.
+    // No test reaches the real home: a file dialog keeps its history in the user's settings
+    // there. Set before the application starts, as Qt looks up the settings' folder once.
     const QTemporaryDir userHome;
     const QString config = userHome.filePath(QStringLiteral(".config"));
     QDir().mkpath(config);
