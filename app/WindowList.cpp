@@ -46,8 +46,6 @@
 
 // What a stopped write leaves is settled at start.
 #include "platform/SafeWrite.h"
-#include "platform/UndoCopy.h"
-#include "platform/ProgramFolder.h"
 
 #include <QWidget>
 
@@ -125,11 +123,7 @@ void destroyWindows()
 
 QWidget* startUp()
 {
-    // What a write stopped by a crash leaves: temporary files carrying the writer's mark (a file
-    // of the user's is never touched), and undo copies of files rewritten in place, put back
-    // before anything reads them.
-    SafeWrite::removeTemporaries(programFolder());
-    UndoCopy::putBackAll();
+    SafeWrite::recoverStoppedWrites();
     const QList<QWidget*> windows = createWindows();
     QWidget* main = windows.first();
     main->show();

@@ -3,11 +3,15 @@
 #include "platform/UndoCopy.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <QDir>
 #include <QFileInfo>
 #include <QtEndian>
 #include <memory>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -21,6 +25,9 @@ QString failure(const QString& what, const QFile& file)
 const QByteArray JournalMark("JRN1");
 constexpr qsizetype JournalHeader = 12;
 constexpr qsizetype JournalHash = 32;
+
+// How long a correction waits for one of the same archive running in another copy of the program.
+constexpr int WaitForOtherCorrection = 5000;
 
 QByteArray journalBytes(int recordSize, int position, const QByteArray& old)
 {
@@ -65,22 +72,70 @@ ArchiveFile::ArchiveFile(const QString& path, int recordSize) : file(path), reco
 // damaged was never followed by a write, so it is only removed. While a journal cannot be put
 // back or removed the archive does not open: a later correction would be undone by it.
 // The same holds for the undo copy kept in the user's folder where the archive's own could not.
+// A journal that a running correction holds (another copy of the program) is its writer's.
 void ArchiveFile::replayJournal()
 {
     UndoCopy::putBack(file.fileName());
-    const QString path = journalPath(file.fileName());
-    QFile journal(path);
-    if (!journal.exists()) return;
-    const QString message = QStringLiteral("Impossibile ripristinare l'archivio %1").arg(QDir::toNativeSeparators(file.fileName()));
-    if (!journal.open(QIODevice::ReadOnly)) throw ArchiveError(message + QStringLiteral(": ") + journal.errorString());
-    const QByteArray bytes = journal.read(JournalHeader + recordSize + JournalHash + 1);
-    journal.close();
+    const Folder folder(QFileInfo(file.fileName()).absolutePath());
+    if (!folder.isOpen()) return;
+    const QString name = QFileInfo(journalPath(file.fileName())).fileName();
+    HeldFile journal;
+    switch (journal.take(folder, name, false)) {
+    case HeldFile::Found::Taken: replay(journal); return;
+    case HeldFile::Found::NotOurs: ::unlinkat(folder.handle(), QFile::encodeName(name).constData(), 0); return;
+    case HeldFile::Found::Failed: throw ArchiveError(replayFailure(qt_error_string(journal.error())));
+    case HeldFile::Found::Busy:
+    case HeldFile::Found::Missing: return;
+    }
+}
+
+QString ArchiveFile::replayFailure(const QString& reason) const
+{
+    return QStringLiteral("Impossibile ripristinare l'archivio %1: %2").arg(QDir::toNativeSeparators(file.fileName()), reason);
+}
+
+void ArchiveFile::replay(HeldFile& journal)
+{
+    QByteArray bytes;
+    if (!journal.readAll(bytes, JournalHeader + recordSize + JournalHash) && journal.size() <= JournalHeader + recordSize + JournalHash)
+        throw ArchiveError(replayFailure(qt_error_string(journal.error())));
     QByteArray old;
     const int position = journalPosition(bytes, recordSize, &old);
     if (position > 0 && position <= count() && !putBack(qint64(position - 1) * recordSize, old))
-        throw ArchiveError(message + QStringLiteral(": ") + file.errorString());
-    if (!journal.remove()) throw ArchiveError(message + QStringLiteral(": ") + journal.errorString());
-    SafeWrite::syncToDisk(path);
+        throw ArchiveError(replayFailure(file.errorString()));
+    if (!journal.remove()) throw ArchiveError(replayFailure(qt_error_string(journal.error())));
+}
+
+// Creates the journal of a correction and holds it. Another correction of this archive running
+// in another copy of the program holds it too: this one waits for it to end. One left by a
+// correction that was stopped is put back first.
+bool ArchiveFile::beginJournal(const Folder& folder, HeldFile& journal)
+{
+    const QString name = QFileInfo(journalPath(file.fileName())).fileName();
+    const QDeadlineTimer deadline(WaitForOtherCorrection);
+    while (!journal.create(folder, name, 0666)) {
+        if (journal.error() != EEXIST) return false;
+        HeldFile found;
+        switch (found.take(folder, name, false)) {
+        case HeldFile::Found::Taken: replay(found); break;
+        case HeldFile::Found::NotOurs:
+            // A link or a folder at the journal's name is never written through.
+            if (::unlinkat(folder.handle(), QFile::encodeName(name).constData(), 0) != 0) return false;
+            break;
+        case HeldFile::Found::Missing: break;
+        case HeldFile::Found::Busy:
+            if (deadline.hasExpired()) {
+                journal = HeldFile();
+                throw ArchiveError(QStringLiteral("Impossibile scrivere nell'archivio %1: %2")
+                                       .arg(QDir::toNativeSeparators(file.fileName()),
+                                            QStringLiteral("correzione in corso da un'altra copia del programma")));
+            }
+            QThread::msleep(20);
+            break;
+        case HeldFile::Found::Failed: return false;
+        }
+    }
+    return true;
 }
 
 bool ArchiveFile::syncData()
@@ -122,23 +177,27 @@ void ArchiveFile::overwriteAt(int position, const QByteArray& record)
         throw ArchiveError(QStringLiteral("Scheda %1 inesistente nell'archivio %2").arg(position).arg(file.fileName()));
     const qint64 at = qint64(position - 1) * recordSize;
     const QByteArray old = readAt(position);
-    const QString journal = journalPath(file.fileName());
     // Where the archive's folder cannot hold the journal (only the archive itself may be written
     // there), the old record goes to an undo copy in the user's folder instead.
-    bool beside = true;
-    try {
-        SafeWrite::file(journal, journalBytes(recordSize, position, old));
-    } catch (const ArchiveError&) {
-        if (QFileInfo(QFileInfo(file.fileName()).absolutePath()).isWritable()) throw;
-        UndoCopy::keep(file.fileName(), at, old, UndoCopy::Extent::Part);
-        beside = false;
+    const Folder folder(QFileInfo(file.fileName()).absolutePath());
+    HeldFile journal;
+    UndoCopy::Kept kept;
+    const bool beside = folder.isOpen() && beginJournal(folder, journal);
+    if (beside) {
+        if (!journal.writeAll(journalBytes(recordSize, position, old)) || !journal.sync()) {
+            const QString reason = qt_error_string(journal.error());
+            journal.remove();
+            throw ArchiveError(QStringLiteral("Impossibile scrivere il file %1: %2")
+                                   .arg(QDir::toNativeSeparators(journalPath(file.fileName())), reason));
+        }
+    } else {
+        const int error = folder.isOpen() ? journal.error() : folder.error();
+        if (QFileInfo(QFileInfo(file.fileName()).absolutePath()).isWritable())
+            throw ArchiveError(QStringLiteral("Impossibile scrivere il file %1: %2")
+                                   .arg(QDir::toNativeSeparators(journalPath(file.fileName())), qt_error_string(error)));
+        kept = UndoCopy::keep(file.fileName(), at, old, UndoCopy::Extent::Part);
     }
-    const auto drop = [&] {
-        if (!beside) return UndoCopy::drop(file.fileName());
-        if (!QFile::remove(journal)) return false;
-        SafeWrite::syncToDisk(journal);
-        return true;
-    };
+    const auto drop = [&] { return beside ? journal.remove() : kept.drop(); };
     if (!file.seek(at) || file.write(record) != recordSize || !syncData()) {
         const QString message = failure(QStringLiteral("Impossibile scrivere nell'archivio"), file);
         // Put back now; if that fails too, the journal puts it back at the next opening.

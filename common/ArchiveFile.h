@@ -7,7 +7,10 @@
 // once and a crash leaves behind for the next opening of that archive to put back. Where the
 // archive's folder cannot hold the journal, the old record goes to an undo copy (UndoCopy) in the
 // user's application data folder, which the next opening (or start) puts back the same way.
+// The correction holds its journal (HeldFile) while it runs: an opening in another copy of the
+// program leaves it alone, and a correction of the same archive there waits for it to end.
 #include "platform/ArchiveError.h"
+#include "platform/HeldFile.h"
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -32,6 +35,9 @@ public:
 
 private:
     void replayJournal();
+    void replay(HeldFile& journal);
+    bool beginJournal(const Folder& folder, HeldFile& journal);
+    QString replayFailure(const QString& reason) const;
     bool putBack(qint64 at, const QByteArray& old);
     bool syncData();
 

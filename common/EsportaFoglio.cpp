@@ -199,8 +199,8 @@ EsitoFoglio EsportaFoglio(const Foglio& foglio)
         if (!Messages::confirm(DomandaApriFoglio)) return EsitoFoglio::Scritto;
         TMisc::Open(QLatin1Char('"') + path + QLatin1Char('"'));
         return EsitoFoglio::Aperto;
-    } catch (const std::exception&) {
-        Messages::notice(EsportazioneFallita);
+    } catch (const std::exception& failure) {
+        Messages::notice(failureMessage(failure, EsportazioneFallita));
         return EsitoFoglio::Fallito;
     }
 }

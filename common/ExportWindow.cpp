@@ -96,8 +96,10 @@ void ExportWindow::FormShow()
 {
     QStringList fields;
     for (const Column& c : s.columns) fields << c.field;
+    archiveRead = false;
     try {
         model()->fillFromArchive(s.archivePath(), *s.layout, fields);
+        archiveRead = true;
     } catch (const ArchiveError&) {
         Messages::notice(ArchiveFailureMessage);
     }
@@ -106,6 +108,10 @@ void ExportWindow::FormShow()
 EsitoFoglio ExportWindow::cmdEsportaClick()
 {
     grdRecords->commitOpenEdit();
+    if (!archiveRead) {
+        Messages::notice(ArchiveFailureMessage);
+        return EsitoFoglio::Fallito;
+    }
     Foglio foglio;
     foglio.confirmation = s.confirmation;
     foglio.fileName = s.fileName;

@@ -53,7 +53,9 @@ public:
     // Fills the grid by one scan of the archive; a failure keeps the rows read and shows the
     // archive message.
     void FormShow();
-    // The spreadsheet of every grid row as it stands; the window stays open.
+    // The spreadsheet of every grid row as it stands; the window stays open. After a failed
+    // filling nothing is written: the grid does not hold the archive, and the last whole export
+    // stays as it was.
     EsitoFoglio cmdEsportaClick();
     void cmdGuidaClick();
     void cmdEsciClick();
@@ -68,6 +70,7 @@ protected:
 
 private:
     Setup s;
+    bool archiveRead = false;
 };
 
 // An export window's help topic: its title, its first paragraph and the two paragraphs every

@@ -104,8 +104,8 @@ bool RecordNavigator::save()
             archive.overwriteAt(position, record.bytes());
         }
         archive.close();
-    } catch (const ArchiveError&) {
-        showMessage(s.failureKinds.save, ArchiveFailureMessage);
+    } catch (const ArchiveError& failure) {
+        showMessage(s.failureKinds.save, failureMessage(failure, ArchiveFailureMessage));
         return false;
     }
     if (appended > 0) {

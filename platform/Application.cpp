@@ -1,4 +1,5 @@
 #include "platform/Application.h"
+#include "platform/ArchiveError.h"
 #include "platform/Messages.h"
 #include "platform/OneLineFields.h"
 
@@ -60,7 +61,7 @@ Handler setHandler(Handler handler)
 namespace ErrorReport {
 void show(const std::exception& failure)
 {
-    Messages::error(QString::fromUtf8(failure.what()));
+    Messages::error(failureMessage(failure, QString::fromUtf8(failure.what())));
 }
 
 void showUnknown()

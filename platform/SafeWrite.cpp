@@ -1,5 +1,7 @@
 #include "platform/SafeWrite.h"
 #include "platform/UndoCopy.h"
+#include "platform/HeldFile.h"
+#include "platform/ProgramFolder.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -33,22 +35,24 @@ void syncPath(const QByteArray& native)
 
 // The folder is read-only but the file is writable: the old bytes are kept in an undo copy, the
 // new content is written over them in one call, and only then is the file cut to its new length.
-void writeInPlace(const QString& path, const QByteArray& bytes)
+// `path` names the file as the program knows it (its undo copy goes by that name), `target` is
+// the file it leads to.
+void writeInPlace(const QString& path, const QString& target, const QByteArray& bytes)
 {
     // A copy left by an earlier write that was stopped holds the file's last whole content.
     UndoCopy::putBack(path);
-    QFile file(path);
+    QFile file(target);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) fail(path, file.errorString());
     const QByteArray old = file.readAll();
     if (file.error() != QFileDevice::NoError) fail(path, file.errorString());
-    UndoCopy::keep(path, 0, old, UndoCopy::Extent::Whole);
+    UndoCopy::Kept kept = UndoCopy::keep(path, 0, old, UndoCopy::Extent::Whole);
     if (!file.seek(0) || file.write(bytes) != bytes.size() || !file.resize(bytes.size()) || ::fsync(file.handle()) != 0) {
         const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("dati non scritti sul disco");
         // Put back now; if that fails too, the undo copy puts it back at the next start.
-        if (UndoCopy::writeBack(file, 0, old, UndoCopy::Extent::Whole)) UndoCopy::drop(path);
+        if (UndoCopy::writeBack(file, 0, old, UndoCopy::Extent::Whole)) kept.drop();
         fail(path, reason);
     }
-    if (!UndoCopy::drop(path)) {
+    if (!kept.drop()) {
         // The copy would undo this write at the next start: it fails now instead.
         UndoCopy::writeBack(file, 0, old, UndoCopy::Extent::Whole);
         fail(path, QStringLiteral("copia di ripristino non rimossa"));
@@ -95,18 +99,16 @@ bool folderWritable(const QString& path)
 // The mark of our temporary files: a user's copy of a file is never named like this.
 const QString TemporaryMark = QStringLiteral(".quorvani-tmp-");
 
-// Opens a new temporary file beside `path`, named ".<name>.quorvani-tmp-XXXXXX" (a name taken is
-// never opened: another write may be using it).
-bool openTemporary(QFile& temporary, const QString& path)
+// Creates and holds a new temporary file beside the file named `name` in `folder`, named
+// ".<name>.quorvani-tmp-XXXXXX" (a name taken is never opened: another write may be using it).
+bool createTemporary(HeldFile& temporary, const Folder& folder, const QString& name)
 {
     static const char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    const QFileInfo info(path);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        QString name = QLatin1Char('.') + info.fileName() + TemporaryMark;
-        for (int i = 0; i < 6; ++i) name += QLatin1Char(Letters[QRandomGenerator::global()->bounded(62)]);
-        temporary.setFileName(info.absolutePath() + QLatin1Char('/') + name);
-        if (temporary.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) return true;
-        if (!QFileInfo::exists(temporary.fileName())) return false;
+        QString candidate = QLatin1Char('.') + name + TemporaryMark;
+        for (int i = 0; i < 6; ++i) candidate += QLatin1Char(Letters[QRandomGenerator::global()->bounded(62)]);
+        if (temporary.create(folder, candidate, 0666)) return true;
+        if (temporary.error() != EEXIST) return false;
     }
     return false;
 }
@@ -130,32 +132,37 @@ void syncToDisk(const QString& path)
 void file(const QString& path, const std::function<void(QIODevice&)>& produce)
 {
     const QString target = linkTarget(path);
-    QFile temporary;
-    if (!openTemporary(temporary, target)) {
-        const QFileInfo info(target);
-        if (info.exists() && info.isFile() && info.isWritable() && !folderWritable(target)) {
+    const QFileInfo info(target);
+    // A file the user made read-only is never replaced, as it is never written in a read-only folder.
+    if (info.exists() && ::faccessat(AT_FDCWD, QFile::encodeName(target).constData(), W_OK, AT_EACCESS) != 0)
+        fail(path, qt_error_string(errno));
+    const Folder folder(info.absolutePath());
+    HeldFile temporary;
+    if (!folder.isOpen() || !createTemporary(temporary, folder, info.fileName())) {
+        if (info.isFile() && info.isWritable() && !folderWritable(target)) {
             QBuffer buffer;
             buffer.open(QIODevice::WriteOnly);
             produce(buffer);
-            writeInPlace(target, buffer.data());
+            writeInPlace(path, target, buffer.data());
             return;
         }
-        fail(path, temporary.errorString());
+        fail(path, qt_error_string(folder.isOpen() ? temporary.error() : folder.error()));
     }
     // Whatever stops the write here, the temporary file goes.
     auto discard = qScopeGuard([&] { temporary.remove(); });
     struct stat old {};
     if (::stat(QFile::encodeName(target).constData(), &old) == 0) ::fchmod(temporary.handle(), old.st_mode & 07777);
-    CountedWriter writer(temporary);
+    QFile output;
+    output.open(temporary.handle(), QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle);
+    CountedWriter writer(output);
     produce(writer);
-    if (!writer.finish() || temporary.error() != QFileDevice::NoError) fail(path, writer.reason());
-    if (::fsync(temporary.handle()) != 0) fail(path, QStringLiteral("dati non scritti sul disco"));
-    temporary.close();
-    if (temporary.error() != QFileDevice::NoError) fail(path, temporary.errorString());
-    if (::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
-        fail(path, qt_error_string(errno));
+    if (!writer.finish() || output.error() != QFileDevice::NoError) fail(path, writer.reason());
+    if (!temporary.sync()) fail(path, QStringLiteral("dati non scritti sul disco"));
+    // Renamed while still held: the start of another copy of the program leaves it alone.
+    const QByteArray from = QFile::encodeName(temporary.name()), to = QFile::encodeName(info.fileName());
+    if (::renameat(folder.handle(), from.constData(), folder.handle(), to.constData()) != 0) fail(path, qt_error_string(errno));
     discard.dismiss();
-    syncToDisk(target);
+    folder.sync();
 }
 
 void file(const QString& path, const QByteArray& bytes)
@@ -167,8 +174,20 @@ void removeTemporaries(const QString& folder)
 {
     static const QRegularExpression temporary(
         QStringLiteral("^\\..+%1[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(TemporaryMark)));
-    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks))
-        if (temporary.match(file.fileName()).hasMatch()) QFile::remove(file.absoluteFilePath());
+    const Folder held(folder);
+    if (!held.isOpen()) return;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (!temporary.match(name).hasMatch()) continue;
+        // One that a running write holds is its writer's.
+        HeldFile leftover;
+        if (leftover.take(held, name, false) == HeldFile::Found::Taken) leftover.remove();
+    }
+}
+
+void recoverStoppedWrites()
+{
+    removeTemporaries(programFolder());
+    UndoCopy::putBackAll();
 }
 
 } // namespace SafeWrite

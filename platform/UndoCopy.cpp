@@ -1,15 +1,21 @@
 #include "platform/UndoCopy.h"
+#include "platform/ProgramFolder.h"
 #include "platform/SafeWrite.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QThread>
 #include <QtEndian>
 #include <limits>
 #include <optional>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace UndoCopy {
@@ -22,6 +28,9 @@ const QByteArray Mark("UND1");
 constexpr qsizetype Header = 28;
 constexpr qsizetype Hash = 32;
 
+// How long a write waits for another copy of the program that is writing the same file.
+constexpr int WaitForOtherWrite = 5000;
+
 struct Copy {
     QString target;
     qint64 offset = 0;
@@ -29,9 +38,10 @@ struct Copy {
     Extent extent = Extent::Part;
 };
 
-QString absolute(const QString& target)
+// One name for one file, however its path is written.
+QString cleaned(const QString& path)
 {
-    return QFileInfo(target).absoluteFilePath();
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
 QByteArray encode(const QString& target, qint64 offset, const QByteArray& old, Extent extent)
@@ -70,102 +80,204 @@ std::optional<Copy> decode(const QByteArray& bytes)
     return copy;
 }
 
+// The file's name, readable, then a hash of its cleaned absolute path.
+QString nameFor(const QString& cleanedPath)
+{
+    QString name = QFileInfo(cleanedPath).fileName();
+    if (name.size() > 80) {
+        name.truncate(80);
+        if (name.back().isHighSurrogate()) name.chop(1);
+    }
+    const QByteArray hash = QCryptographicHash::hash(cleanedPath.toUtf8(), QCryptographicHash::Sha256).toHex().left(32);
+    return name + QLatin1Char('.') + QString::fromLatin1(hash) + QStringLiteral(".undo");
+}
+
+// Copies are made only for the program's own files, and put back only into them.
+bool inProgramFolder(const QString& cleanedPath)
+{
+    return QFileInfo(cleanedPath).path() == cleaned(programFolder());
+}
+
+// The folder, open, when it is a real folder of the user's and closed to others; otherwise why
+// it is not (empty `refusal` and a closed folder: it does not exist and was not to be made).
+struct Opened {
+    Folder folder;
+    QString refusal;
+};
+
+Opened openFolder(bool create)
+{
+    Opened opened;
+    const QString path = folder();
+    if (path.isEmpty()) {
+        opened.refusal = QStringLiteral("Cartella dei dati dell'utente non disponibile");
+        return opened;
+    }
+    if (create && QDir().mkpath(QFileInfo(path).path())) ::mkdir(QFile::encodeName(path).constData(), 0700);
+    opened.folder = Folder(path, true);
+    struct stat info {};
+    if (!opened.folder.isOpen()) {
+        const int error = opened.folder.error();
+        struct stat link {};
+        const bool isLink = ::lstat(QFile::encodeName(path).constData(), &link) == 0 && S_ISLNK(link.st_mode);
+        if (isLink) opened.refusal = QStringLiteral("La cartella è un collegamento simbolico");
+        else if (error != ENOENT || create) opened.refusal = qt_error_string(error);
+    } else if (::fstat(opened.folder.handle(), &info) != 0) {
+        opened.refusal = qt_error_string(errno);
+    } else if (info.st_uid != ::geteuid()) {
+        opened.refusal = QStringLiteral("La cartella appartiene a un altro utente");
+    } else if (info.st_mode & (S_IWGRP | S_IWOTH)) {
+        opened.refusal = QStringLiteral("La cartella è accessibile in scrittura ad altri utenti");
+    }
+    if (!opened.refusal.isEmpty()) opened.folder = Folder();
+    return opened;
+}
+
+ArchiveError refused(const QString& target, const QString& reason)
+{
+    const QString file = QDir::toNativeSeparators(target);
+    const QString dir = QDir::toNativeSeparators(folder());
+    return ArchiveError(
+        QStringLiteral("Impossibile scrivere il file %1: copia di ripristino non scritta in %2: %3").arg(file, dir, reason),
+        QStringLiteral("Attenzione: il salvataggio non è stato eseguito perché non è possibile conservare la copia di "
+                       "ripristino del file %1 nella cartella dei dati dell'utente:\n\r\n\r%2\n\r\n\r%3.")
+            .arg(QFileInfo(target).fileName(), dir, reason));
+}
+
 QString failure(const QString& target, const QString& reason)
 {
     return QStringLiteral("Impossibile ripristinare il file %1: %2").arg(QDir::toNativeSeparators(target), reason);
 }
 
-// Puts back the copy kept at `copyPath` and removes it. `target` is the file it must belong to;
-// empty, any file whose copy would have this name. A copy that does not check out is only removed.
-void restore(const QString& copyPath, const QString& target)
+enum class Restored { Done, Waiting };   // Waiting: its file is absent; the copy stays for it
+
+// Puts back the copy held in `copy` and removes it. `target`: the cleaned path of the file it
+// must belong to; empty, any file of the program's whose copy has this name. A copy that does not
+// check out is only removed. Throws ArchiveError when one that does cannot be put back.
+Restored restore(HeldFile& copy, const QString& target)
 {
-    QFile copyFile(copyPath);
-    if (!copyFile.open(QIODevice::ReadOnly)) throw ArchiveError(failure(target, copyFile.errorString()));
-    const std::optional<Copy> copy = decode(copyFile.readAll());
-    copyFile.close();
-    const bool belongs = copy && (target.isEmpty() ? pathFor(copy->target) == copyPath : copy->target == target);
-    // A file no longer there was removed since: nothing is made again in its place.
-    if (belongs && QFileInfo(copy->target).isFile()) {
-        QFile file(copy->target);
+    QByteArray bytes;
+    if (!copy.readAll(bytes, std::numeric_limits<qsizetype>::max() / 2))
+        throw ArchiveError(failure(target, qt_error_string(copy.error())));
+    const std::optional<Copy> found = decode(bytes);
+    const bool belongs = found && inProgramFolder(found->target)
+        && nameFor(found->target) == copy.name() && (target.isEmpty() || found->target == target);
+    if (belongs) {
+        // A drive not attached, a folder renamed: the copy waits for its file.
+        if (!QFileInfo(found->target).isFile()) return Restored::Waiting;
+        QFile file(found->target);
         if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered | QIODevice::ExistingOnly))
-            throw ArchiveError(failure(copy->target, file.errorString()));
-        const bool reaches = copy->extent == Extent::Whole || copy->offset + copy->old.size() <= file.size();
-        if (reaches && !writeBack(file, copy->offset, copy->old, copy->extent))
-            throw ArchiveError(failure(copy->target, file.errorString()));
+            throw ArchiveError(failure(found->target, file.errorString()));
+        // Bytes that lie beyond the end of the file were never written over: nothing to put back.
+        const qint64 size = file.size();
+        const bool within = found->extent == Extent::Whole
+            || (found->offset <= size && qint64(found->old.size()) <= size - found->offset);
+        if (within && !writeBack(file, found->offset, found->old, found->extent))
+            throw ArchiveError(failure(found->target, file.errorString()));
     }
-    if (!copyFile.remove()) throw ArchiveError(failure(belongs ? copy->target : target, copyFile.errorString()));
-    SafeWrite::syncToDisk(copyPath);
+    if (!copy.remove()) throw ArchiveError(failure(belongs ? found->target : target, qt_error_string(copy.error())));
+    return Restored::Done;
 }
 
-// The copies hold the user's data: their folder is the user's alone.
-bool makeFolder()
+// What stands at a copy's name that is no file of ours (a link planted there) goes, unfollowed.
+bool removeStranger(const Folder& folder, const QString& name)
 {
-    const QString dir = folder();
-    if (dir.isEmpty()) return false;
-    if (QFileInfo(dir).isDir()) return true;
-    return QDir().mkpath(dir) && QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return ::unlinkat(folder.handle(), QFile::encodeName(name).constData(), 0) == 0;
 }
 
 } // namespace
 
 QString folder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    return path.isEmpty() ? path : cleaned(path);
 }
 
-// The file's name, readable, then a hash of its absolute path: one name per file, whatever its path.
 QString pathFor(const QString& target)
 {
-    const QString path = absolute(target);
-    QString name = QFileInfo(path).fileName();
-    if (name.size() > 80) {
-        name.truncate(80);
-        if (name.back().isHighSurrogate()) name.chop(1);
-    }
-    const QByteArray hash = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256).toHex().left(32);
-    return folder() + QLatin1Char('/') + name + QLatin1Char('.') + QString::fromLatin1(hash) + QStringLiteral(".undo");
+    return folder() + QLatin1Char('/') + nameFor(cleaned(target));
 }
 
-void keep(const QString& target, qint64 offset, const QByteArray& old, Extent extent)
+bool Kept::drop()
 {
-    const QString copyPath = pathFor(target);
-    const QString reason = QStringLiteral("copia di ripristino non scritta in %1").arg(QDir::toNativeSeparators(folder()));
-    // A copy still there belongs to an earlier write and is put back first (putBack), never replaced.
-    if (!makeFolder() || QFileInfo::exists(copyPath))
-        throw ArchiveError(QStringLiteral("Impossibile scrivere il file %1: %2").arg(QDir::toNativeSeparators(target), reason));
-    try {
-        SafeWrite::file(copyPath, encode(absolute(target), offset, old, extent));
-    } catch (const ArchiveError&) {
-        throw ArchiveError(QStringLiteral("Impossibile scrivere il file %1: %2").arg(QDir::toNativeSeparators(target), reason));
-    }
-}
-
-bool drop(const QString& target)
-{
-    const QString copyPath = pathFor(target);
-    if (!QFileInfo::exists(copyPath)) return true;
-    if (!QFile::remove(copyPath)) return false;
-    SafeWrite::syncToDisk(copyPath);
+    if (!copy.isOpen()) return true;
+    if (!copy.remove()) return false;
+    copy.close();
     return true;
+}
+
+Kept keep(const QString& target, qint64 offset, const QByteArray& old, Extent extent)
+{
+    const QString path = cleaned(target);
+    Opened opened = openFolder(true);
+    if (!opened.folder.isOpen()) throw refused(path, opened.refusal);
+    const QString name = nameFor(path);
+    HeldFile copy;
+    const QDeadlineTimer deadline(WaitForOtherWrite);
+    while (!copy.create(opened.folder, name, S_IRUSR | S_IWUSR)) {
+        if (copy.error() != EEXIST) throw refused(path, qt_error_string(copy.error()));
+        HeldFile found;
+        switch (found.take(opened.folder, name, true)) {
+        case HeldFile::Found::Taken:
+            // Left by an earlier write that was stopped: it holds the file's last whole content.
+            if (restore(found, path) == Restored::Waiting) throw refused(path, qt_error_string(ENOENT));
+            break;
+        case HeldFile::Found::Busy:
+            if (deadline.hasExpired())
+                throw refused(path, QStringLiteral("Il file è in uso da un'altra copia del programma"));
+            QThread::msleep(20);
+            break;
+        case HeldFile::Found::NotOurs:
+            if (!removeStranger(opened.folder, name)) throw refused(path, qt_error_string(errno));
+            break;
+        case HeldFile::Found::Missing:
+            break;
+        case HeldFile::Found::Failed:
+            throw refused(path, qt_error_string(found.error()));
+        }
+    }
+    ::fchmod(copy.handle(), S_IRUSR | S_IWUSR);
+    if (!copy.writeAll(encode(path, offset, old, extent)) || !copy.sync()) {
+        const QString reason = qt_error_string(copy.error());
+        copy.remove();
+        throw refused(path, reason);
+    }
+    return Kept(std::move(opened.folder), std::move(copy));
 }
 
 void putBack(const QString& target)
 {
-    const QString copyPath = pathFor(target);
-    if (QFileInfo::exists(copyPath)) restore(copyPath, absolute(target));
+    const Opened opened = openFolder(false);
+    if (!opened.folder.isOpen()) return;
+    const QString path = cleaned(target);
+    HeldFile copy;
+    switch (copy.take(opened.folder, nameFor(path), true)) {
+    case HeldFile::Found::Taken: restore(copy, path); return;
+    case HeldFile::Found::NotOurs: removeStranger(opened.folder, nameFor(path)); return;
+    case HeldFile::Found::Failed: throw ArchiveError(failure(path, qt_error_string(copy.error())));
+    case HeldFile::Found::Busy:
+    case HeldFile::Found::Missing: return;
+    }
 }
 
 void putBackAll()
 {
-    const QString dir = folder();
-    if (dir.isEmpty()) return;
-    SafeWrite::removeTemporaries(dir);
+    const Opened opened = openFolder(false);
+    if (!opened.folder.isOpen()) return;
+    SafeWrite::removeTemporaries(folder());
     const QStringList copies{QStringLiteral("*.undo")};
-    for (const QFileInfo& copy : QDir(dir).entryInfoList(copies, QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
-        try {
-            restore(copy.absoluteFilePath(), QString());
-        } catch (const ArchiveError&) {
-            // Its file cannot be written now (a drive not attached): the next start tries again.
+    for (const QString& name : QDir(folder()).entryList(copies, QDir::Files | QDir::Hidden | QDir::System)) {
+        HeldFile copy;
+        switch (copy.take(opened.folder, name, true)) {
+        case HeldFile::Found::Taken:
+            try {
+                restore(copy, QString());
+            } catch (const ArchiveError&) {
+                // Its file cannot be written now: the next start tries again.
+            }
+            break;
+        case HeldFile::Found::NotOurs: removeStranger(opened.folder, name); break;
+        default: break;
         }
     }
 }

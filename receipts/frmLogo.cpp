@@ -188,10 +188,10 @@ void TfrmLogo::btnApplicaClick()
 {
     try {
         IssuerLogo::store(imgLogo->image());
-    } catch (const ArchiveError&) {
+    } catch (const ArchiveError& failure) {
         // Closing without a word would pass the failure off as an applied logo.
         imgLogo->setImage(imgTemp->image());
-        Messages::warning(NotSaved);
+        Messages::warning(failureMessage(failure, NotSaved));
     }
     close();
 }

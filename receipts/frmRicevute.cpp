@@ -681,8 +681,8 @@ void TfrmRicevute::FormShow()
             for (const Settings::IssuerKey& k : Settings::issuerKeys())
                 Fields::setText(findChild<QWidget*>(k.control), ini.readString(Settings::IssuerSection, k.key));
         });
-    } catch (const ArchiveError&) {
-        Messages::warning(SettingsFailureMessage);
+    } catch (const ArchiveError& failure) {
+        Messages::warning(failureMessage(failure, SettingsFailureMessage));
     }
     subNuovoRecord();
 }
@@ -695,8 +695,8 @@ void TfrmRicevute::FormClose()
             for (const Settings::IssuerKey& k : Settings::issuerKeys())
                 ini.writeString(Settings::IssuerSection, k.key, Trim(Fields::text(findChild<QWidget*>(k.control))));
         });
-    } catch (const ArchiveError&) {
-        Messages::warning(SettingsFailureMessage);
+    } catch (const ArchiveError& failure) {
+        Messages::warning(failureMessage(failure, SettingsFailureMessage));
     }
     StartScreen::show();
 }

@@ -1,4 +1,5 @@
 #include "shell/frmCambiaPassword.h"
+#include "platform/ArchiveError.h"
 #include "platform/Text.h"
 #include "platform/Fields.h"
 #include "platform/Look.h"
@@ -18,6 +19,9 @@ TfrmCambiaPassword* frmCambiaPassword = nullptr;
 namespace {
 constexpr int clientWidth = 434;
 constexpr int clientHeight = 371;
+
+const QString ChangeFailed = QStringLiteral("Attenzione: si è verificato un errore durante la procedura di modifica "
+                                            "della password. Si consiglia di reinstallare il software.");
 
 // The scrambled form keeps eight bits per character: a longer code could never be typed back.
 bool storable(const QString& password)
@@ -132,9 +136,11 @@ void TfrmCambiaPassword::cmdOKClick()
         file.store(txtPasswordNew->text());
         Messages::notice(QStringLiteral("Modifica della password completata con successo."));
         close();
+    } catch (const std::exception& failure) {
+        // Reinstalling would not mend a data folder that cannot hold the undo copy.
+        Messages::notice(failureMessage(failure, ChangeFailed));
     } catch (...) {
-        Messages::notice(QStringLiteral("Attenzione: si è verificato un errore durante la procedura di modifica "
-                                        "della password. Si consiglia di reinstallare il software."));
+        Messages::notice(ChangeFailed);
     }
 }
 

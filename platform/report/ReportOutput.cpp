@@ -110,7 +110,8 @@ void Report::exportPdf(const QString& path, const QString& title, const QString&
     }
     try {
         SafeWrite::file(path, bytes);
-    } catch (const ArchiveError&) {
+    } catch (const ArchiveError& refused) {
+        if (!refused.notice().isEmpty()) throw;
         throw ReportError(failure);
     }
 }

@@ -4,9 +4,11 @@
 // in a child process that becomes an unprivileged user, with the files made its own; otherwise
 // in a child process with the folder's write permission taken away. The work's result comes back
 // as the child's exit status (0 to 255); -1 when the child did not end by itself.
-// The user's own application data folder stays writable, as it is for any user.
+// The user's own application data folder stays writable, as it is for any user, and is the
+// test's own user's again afterwards.
 // The work runs in the child: it must report through its result, not through QTest's checks.
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
@@ -27,7 +29,22 @@ constexpr uid_t Unprivileged = 65534;
 // Result of the work when the folder could still be written: the situation was not made.
 constexpr int FolderStillWritable = 250;
 
-inline int run(const QString& folder, const QStringList& writableFiles, const std::function<int()>& work)
+// Makes `folder`, the folders above it inside the temporary folder and everything in it the
+// superuser's again.
+inline void giveBack(const QString& folder)
+{
+    const QString temp = QFileInfo(QDir::tempPath()).absoluteFilePath() + QLatin1Char('/');
+    if (!folder.startsWith(temp)) return;
+    QDirIterator below(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (below.hasNext()) ::lchown(QFile::encodeName(below.next()).constData(), 0, 0);
+    for (QString up = folder; up.startsWith(temp); up = QFileInfo(up).absolutePath())
+        ::lchown(QFile::encodeName(up).constData(), 0, 0);
+}
+
+// `readOnly` false: the folder stays writable for the unprivileged user (made its own), for work
+// that must meet permissions as a user without privileges does.
+inline int run(const QString& folder, const QStringList& writableFiles, const std::function<int()>& work,
+               bool readOnly = true)
 {
     const bool root = geteuid() == 0;
     const QString target = QFileInfo(folder).absoluteFilePath();
@@ -43,6 +60,7 @@ inline int run(const QString& folder, const QStringList& writableFiles, const st
     if (root) {
         const QString temp = QFileInfo(QDir::tempPath()).absoluteFilePath() + QLatin1Char('/');
         setMode(target, 0755);
+        if (!readOnly && ::chown(QFile::encodeName(target).constData(), Unprivileged, Unprivileged) != 0) return -1;
         for (QString up = QFileInfo(target).absolutePath(); up.startsWith(temp); up = QFileInfo(up).absolutePath()) {
             struct stat info {};
             if (::stat(QFile::encodeName(up).constData(), &info) == 0 && !(info.st_mode & S_IXOTH))
@@ -55,7 +73,7 @@ inline int run(const QString& folder, const QStringList& writableFiles, const st
         if (data.startsWith(temp) && QDir().mkpath(data))
             for (QString up = data; up.startsWith(temp); up = QFileInfo(up).absolutePath())
                 if (::chown(QFile::encodeName(up).constData(), Unprivileged, Unprivileged) != 0) return -1;
-    } else {
+    } else if (readOnly) {
         setMode(target, 0500);
     }
 
@@ -65,7 +83,7 @@ inline int run(const QString& folder, const QStringList& writableFiles, const st
                      || ::setresuid(Unprivileged, Unprivileged, Unprivileged) != 0))
             ::_exit(251);
         int result = 252;
-        if (::access(QFile::encodeName(target).constData(), W_OK) == 0) ::_exit(FolderStillWritable);
+        if (readOnly && ::access(QFile::encodeName(target).constData(), W_OK) == 0) ::_exit(FolderStillWritable);
         try {
             result = work();
         } catch (...) {
@@ -75,6 +93,12 @@ inline int run(const QString& folder, const QStringList& writableFiles, const st
     int status = 0;
     const bool waited = child > 0 && ::waitpid(child, &status, 0) == child;
     for (auto it = saved.crbegin(); it != saved.crend(); ++it) ::chmod(QFile::encodeName(it->first).constData(), it->second);
+    // The user's data folder, and what the child left in it, are the test's own user's again: the
+    // same user starts the program next, and takes nothing from a folder of another user's.
+    if (root) {
+        giveBack(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+        if (!readOnly) ::chown(QFile::encodeName(target).constData(), 0, 0);
+    }
     if (!waited || !WIFEXITED(status)) return -1;
     return WEXITSTATUS(status);
 }

@@ -4,7 +4,9 @@
 // back. What it leaves is then looked at, and the next opening or start run, in the test itself.
 #include "platform/UndoCopy.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QtEndian>
 #include <QFile>
 #include <QTest>
 #include <csignal>
@@ -75,6 +77,23 @@ inline bool alterUndoCopy(const QString& how)
     if (how == QLatin1String("cut")) bytes.chop(1);
     if (how == QLatin1String("changed")) bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x20);
     return copy.seek(0) && copy.resize(0) && copy.write(bytes) == bytes.size();
+}
+
+// An undo copy as a write in place keeps it: "UND1", flags (1: whole), offset, length of the old
+// bytes, length of the path (little-endian), the path, the old bytes, a SHA-256 of the rest. Anyone
+// can make one that checks out.
+inline QByteArray undoCopyOf(const QString& target, quint64 offset, const QByteArray& old, bool whole = false)
+{
+    const QByteArray path = target.toUtf8();
+    QByteArray bytes("UND1");
+    bytes.resize(28);
+    qToLittleEndian<quint32>(whole ? 1 : 0, bytes.data() + 4);
+    qToLittleEndian<quint64>(offset, bytes.data() + 8);
+    qToLittleEndian<quint64>(quint64(old.size()), bytes.data() + 16);
+    qToLittleEndian<quint32>(quint32(path.size()), bytes.data() + 24);
+    bytes += path;
+    bytes += old;
+    return bytes + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
 } // namespace StoppedWrite

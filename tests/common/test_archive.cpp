@@ -3,6 +3,7 @@
 #include "support/TestEnvironment.h"
 #include "support/TestRegistry.h"
 #include "common/ArchiveFile.h"
+#include "platform/SafeWrite.h"
 #include "FileSizeLimit.h"
 #include "ReadOnlyFolder.h"
 #include "StoppedWrite.h"
@@ -13,6 +14,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 constexpr int S = 2982;
@@ -294,6 +298,81 @@ private slots:
         QCOMPARE(env->readFile("2026.ric"), putBack ? before : recordOf('a') + torn + recordOf('c'));
         QCOMPARE(StoppedWrite::undoCopies(), QStringList());
         QCOMPARE(QDir(env->folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"2026.ric"});
+    }
+
+    // Two running copies of the program on one folder: one corrects records and rewrites the
+    // settings, the other opens the archive and starts, over and over meanwhile. Every save the
+    // first was told was made is there afterwards, and none was refused.
+    void anotherCopyNeverUndoesConfirmedSaves_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("writable folder") << false;
+        QTest::newRow("read-only folder, writable files") << true;
+    }
+    void anotherCopyNeverUndoesConfirmedSaves()
+    {
+        QFETCH(bool, readOnly);
+        constexpr int Records = 4;
+        constexpr int Rounds = 48;
+        QByteArray before;
+        for (int i = 0; i < Records; ++i) before += recordOf(char('a' + i));
+        env->writeFile("2026.ric", before);
+        env->writeFile("Quorvani.ini", "[Ditta]\nGiro=0\n");
+        const QString path = env->path("2026.ric");
+        const QString ini = env->path("Quorvani.ini");
+        const auto settings = [](int round) { return "[Ditta]\nGiro=" + QByteArray::number(round) + "\n"; };
+        // The writer tells, round by round, what it was told: the correction, then the settings.
+        int told[2];
+        QVERIFY(::pipe(told) == 0);
+        const auto twoCopies = [&]() -> int {
+            const pid_t writer = ::fork();
+            if (writer == 0) {
+                for (int round = 1; round <= Rounds; ++round) {
+                    char saved[2] = {'n', 'n'};
+                    try {
+                        ArchiveFile archive(path, S);
+                        archive.overwriteAt(1 + round % Records, recordOf(char('A' + round % 26)));
+                        archive.close();
+                        saved[0] = 'y';
+                        SafeWrite::file(ini, settings(round));
+                        saved[1] = 'y';
+                    } catch (const ArchiveError&) {
+                    }
+                    if (::write(told[1], saved, 2) != 2) ::_exit(2);
+                }
+                ::_exit(0);
+            }
+            int status = 0;
+            while (writer > 0 && ::waitpid(writer, &status, WNOHANG) == 0) {
+                try {
+                    ArchiveFile archive(path, S);
+                    archive.readAt(1);
+                } catch (const ArchiveError&) {
+                }
+                SafeWrite::recoverStoppedWrites();
+            }
+            return writer > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : 255;
+        };
+        const int result = readOnly ? ReadOnlyFolder::run(env->folder(), {path, ini}, twoCopies) : twoCopies();
+        ::close(told[1]);
+        QByteArray saved(2 * Rounds, '?');
+        const qint64 got = ::read(told[0], saved.data(), size_t(saved.size()));
+        ::close(told[0]);
+        QCOMPARE(result, 0);
+        QCOMPARE(got, qint64(saved.size()));
+
+        // What the writer was told was saved is there, refused or not.
+        QByteArray expected = before;
+        QByteArray settingsSaved = "[Ditta]\nGiro=0\n";
+        for (int round = 1; round <= Rounds; ++round) {
+            if (saved[2 * (round - 1)] == 'y') expected.replace(qsizetype(round % Records) * S, S, recordOf(char('A' + round % 26)));
+            if (saved[2 * (round - 1) + 1] == 'y') settingsSaved = settings(round);
+        }
+        QCOMPARE(env->readFile("2026.ric"), expected);
+        QCOMPARE(env->readFile("Quorvani.ini"), settingsSaved);
+        QCOMPARE(saved, QByteArray(2 * Rounds, 'y'));
+        QCOMPARE(QDir(env->folder()).entryList(QDir::Files | QDir::Hidden), QStringList({"2026.ric", "Quorvani.ini"}));
+        QCOMPARE(StoppedWrite::undoCopies(), QStringList());
     }
 };
 

@@ -391,15 +391,23 @@ private slots:
     }
 
     // An archive that cannot be read: no rows to export as if they were the price list, and the
-    // archive message.
+    // archive message; an export asked for then writes nothing over the last whole one.
     void failedFill()
     {
         PriceListFixture f;
         QVERIFY(QDir(f.env.folder()).mkdir("Magazzino.pro"));
-        openExport(f, [&](TfrmExpServizi* w) { QCOMPARE(w->model()->rowCount(), 0); });
-        QCOMPARE(f.env.messages().size(), 1);
-        QCOMPARE(f.env.messages().last().kind, Messages::Kind::Notice);
-        QCOMPARE(f.env.messages().last().text, ArchiveFailureMessage);
+        f.env.writeFile(Sheet, "il foglio di prima");
+        f.env.messages().answerConfirm(true);
+        openExport(f, [&](TfrmExpServizi* w) {
+            QCOMPARE(w->model()->rowCount(), 0);
+            QCOMPARE(w->cmdEsportaClick(), EsitoFoglio::Fallito);
+        });
+        QCOMPARE(f.env.readFile(Sheet), QByteArray("il foglio di prima"));
+        QCOMPARE(f.env.messages().size(), 2);
+        for (const auto& message : f.env.messages().entries) {
+            QCOMPARE(message.kind, Messages::Kind::Notice);
+            QCOMPARE(message.text, ArchiveFailureMessage);
+        }
     }
 
     void help()

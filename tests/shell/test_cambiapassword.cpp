@@ -2,6 +2,7 @@
 #include "common/FileSizeLimit.h"
 #include "common/ReadOnlyFolder.h"
 #include "platform/ArchiveError.h"
+#include "platform/UndoCopy.h"
 #include "shell/Crypt.h"
 #include "support/TestRegistry.h"
 
@@ -11,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <cerrno>
+#include <sys/stat.h>
 #include <memory>
 #include <optional>
 
@@ -234,6 +237,44 @@ private slots:
         if (limited) QCOMPARE(env->readFile(PasswordFile::fileName), initialBytes);
         QCOMPARE(PasswordFile(path).password(), password);
         QCOMPARE(QDir(env->folder()).entryList(QDir::Files), QStringList{PasswordFile::fileName});
+    }
+
+    // There the old file's undo copy goes to the user's data folder: when that folder cannot
+    // take it, the change is refused with words that say so, name the folder and give the
+    // system's reason, and do not send the user to reinstall the program.
+    void undoCopyRefusedIsToldAsSuch_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("closed to writing") << "closed" << qt_error_string(EACCES);
+        QTest::newRow("full") << "full" << qt_error_string(EFBIG);
+        QTest::newRow("open to others") << "open" << QStringLiteral("La cartella è accessibile in scrittura ad altri utenti");
+    }
+    void undoCopyRefusedIsToldAsSuch()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, reason);
+        const QString undo = UndoCopy::folder();
+        QVERIFY(QDir().mkpath(undo));
+        if (folder != "full") QVERIFY(::chmod(QFile::encodeName(undo).constData(), folder == "closed" ? 0500 : 0777) == 0);
+        const QString path = env->path(PasswordFile::fileName);
+        fill(QStringLiteral("parolainiziale"), QStringLiteral("nuova"), QStringLiteral("nuova"));
+        const int result = ReadOnlyFolder::run(env->folder(), {path}, [&] {
+            {
+                // Room for the password file, not for its copy with its header.
+                std::optional<FileSizeLimit> limit;
+                if (folder == "full") limit.emplace(rlim_t(initialBytes.size() + 16));
+                QTest::mouseClick(frmCambiaPassword->cmdOK, Qt::LeftButton);
+            }
+            if (env->messages().size() != 1) return 10;
+            const QString text = env->messages().last().text;
+            if (!text.contains(QDir::toNativeSeparators(undo))) return 11;
+            if (!text.contains(reason)) return 12;
+            if (text.contains(QStringLiteral("reinstallare"))) return 13;
+            return 0;
+        });
+        QCOMPARE(result, 0);
+        QCOMPARE(env->readFile(PasswordFile::fileName), initialBytes);
     }
 
     void missingFileRefusesTheOldPasswordAndCreatesNothing()
