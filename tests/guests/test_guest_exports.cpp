@@ -263,11 +263,13 @@ private slots:
     }
 
     // An archive that cannot be read: the archive message as a plain notice, and no rows that
-    // would be exported as if they were the registry.
+    // would be exported as if they were the registry; an export then writes nothing over the
+    // last whole one.
     void failedFilling()
     {
         GuestFixture f;
         QVERIFY(QDir(f.env.folder()).mkdir("Clienti.pro"));
+        f.env.writeFile(Sheet, "il foglio di prima");
         f.env.messages().answerConfirm(true);
         f.env.messages().answerConfirm(false);
         openExport(f, [&](TfrmExpClienti* w) {
@@ -275,9 +277,11 @@ private slots:
             QCOMPARE(f.env.messages().size(), 1);
             QCOMPARE(f.env.messages().last().kind, Kind::Notice);
             QCOMPARE(f.env.messages().last().text, ArchiveFailureMessage);
-            w->cmdEsportaClick();
+            QCOMPARE(w->cmdEsportaClick(), EsitoFoglio::Fallito);
         });
-        QCOMPARE(tableOf(f.env.readFile(Sheet)), table({}));
+        QCOMPARE(f.env.readFile(Sheet), QByteArray("il foglio di prima"));
+        QCOMPARE(f.env.messages().size(), 2);
+        QCOMPARE(f.env.messages().last().text, ArchiveFailureMessage);
     }
 
     void help()
