@@ -86,7 +86,6 @@ void CheckDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
-    Look::centreOnScreen(this);
     FormShow();
 }
 

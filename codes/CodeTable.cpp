@@ -142,7 +142,6 @@ void CodeTableDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
-    Look::centreOnScreen(this);
     ErrorReport::guarded([this] { FormShow(); });
 }
 

@@ -138,7 +138,6 @@ void ExportWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
-    Look::centreOnScreen(this);
     ErrorReport::guarded([this] { FormShow(); });
 }
 

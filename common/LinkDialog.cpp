@@ -27,8 +27,8 @@ void WebLink::mouseReleaseEvent(QMouseEvent* event)
 }
 
 LinkDialog::LinkDialog(QWidget* owner, const QString& caption, int clientWidth, int clientHeight,
-                       const QString& linkText, const QString& linkTarget)
-    : FixedDialog(owner), target(linkTarget)
+                       const QString& linkText, const QString& linkTarget, Centre centre)
+    : FixedDialog(owner, centre), target(linkTarget)
 {
     setWindowTitle(caption);
     Look::makeFixedWithoutButtons(this, clientWidth, clientHeight);

@@ -42,7 +42,7 @@ public:
 
 protected:
     LinkDialog(QWidget* owner, const QString& caption, int clientWidth, int clientHeight,
-               const QString& linkText, const QString& linkTarget);
+               const QString& linkText, const QString& linkTarget, Centre centre = Centre::OnScreen);
     // The picture beside the link runs the link's three handlers.
     void attachLinkPicture(PictureButton* picture);
     void showEvent(QShowEvent* event) override;

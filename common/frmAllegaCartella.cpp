@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -147,12 +146,6 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* parent) : FixedDialog(parent)
     lblMemory->hide();
     connect(btnApplica, &QPushButton::clicked, this, &TfrmAllegaCartella::btnApplicaClick);
     connect(btnAnnulla, &QPushButton::clicked, this, &TfrmAllegaCartella::btnAnnullaClick);
-}
-
-void TfrmAllegaCartella::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous()) Look::centreOnScreen(this);
 }
 
 void TfrmAllegaCartella::btnSfogliaClick(int n)

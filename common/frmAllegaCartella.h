@@ -35,7 +35,6 @@ public:
     void btnAnnullaClick();
 
 protected:
-    void showEvent(QShowEvent* event) override;
 };
 
 extern TfrmAllegaCartella* frmAllegaCartella;

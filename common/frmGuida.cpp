@@ -66,7 +66,6 @@ TfrmGuida::TfrmGuida(QWidget* owner)
 void TfrmGuida::FormShow()
 {
     setFixedSize(clientWidth, clientHeight);
-    Look::centreOnScreen(this);
 }
 
 void TfrmGuida::showEvent(QShowEvent* event)

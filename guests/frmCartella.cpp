@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 #include <stdexcept>
 
@@ -65,12 +64,6 @@ TfrmCartella::TfrmCartella(QWidget* parent) : FixedDialog(parent)
 
     connect(btnApriCartella, &QPushButton::clicked, this, &TfrmCartella::btnApriCartellaClick);
     connect(btnChiudi, &QPushButton::clicked, this, &TfrmCartella::btnChiudiClick);
-}
-
-void TfrmCartella::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous()) Look::centreOnScreen(this);
 }
 
 QString TfrmCartella::folderPath() const

@@ -23,7 +23,6 @@ public:
     QString folderPath() const;
 
 protected:
-    void showEvent(QShowEvent* event) override;
 };
 
 extern TfrmCartella* frmCartella;

@@ -6,10 +6,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
-PrintDialogFrame::PrintDialogFrame(QWidget* owner, const Texts& texts) : FixedDialog(owner)
+PrintDialogFrame::PrintDialogFrame(QWidget* owner, const Texts& texts) : FixedDialog(owner, Centre::OnOwner)
 {
     setWindowTitle(texts.caption);
     setFixedSize(430, 262);
@@ -62,12 +61,6 @@ PrintDialogFrame::PrintDialogFrame(QWidget* owner, const Texts& texts) : FixedDi
     layout->setSpacing(14);
     layout->addLayout(body, 1);
     layout->addLayout(buttons);
-}
-
-void PrintDialogFrame::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous() && parentWidget()) Look::centreOn(this, parentWidget());
 }
 
 void PrintDialogFrame::btnAnnullaClick()

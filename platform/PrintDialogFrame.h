@@ -32,7 +32,6 @@ public:
     virtual void btnStampaClick() = 0;
 
 protected:
-    PrintDialogFrame(QWidget* owner, const Texts& texts);
     // Centred on the window that opened it.
-    void showEvent(QShowEvent* event) override;
+    PrintDialogFrame(QWidget* owner, const Texts& texts);
 };

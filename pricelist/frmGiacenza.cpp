@@ -125,7 +125,6 @@ void TfrmGiacenza::showEvent(QShowEvent* event)
 
 void TfrmGiacenza::FormShow()
 {
-    Look::centreOnScreen(this);
     txtGiacenza->setFocus();
 }
 

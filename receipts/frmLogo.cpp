@@ -56,7 +56,7 @@ void LogoView::paintEvent(QPaintEvent*)
     painter.drawImage(drawnRect(), picture);
 }
 
-TfrmLogo::TfrmLogo(QWidget* parent) : FixedDialog(parent)
+TfrmLogo::TfrmLogo(QWidget* parent) : FixedDialog(parent, Centre::OnOwner)
 {
     setObjectName(QStringLiteral("frmLogo"));
     setWindowTitle(QStringLiteral("Impostazione logo Ditta"));
@@ -146,7 +146,6 @@ void TfrmLogo::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
-    Look::centreOn(this, parentWidget());
     ErrorReport::guarded([this] { FormShow(); });
 }
 

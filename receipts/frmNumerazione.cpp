@@ -23,7 +23,7 @@
 
 TfrmNumerazione* frmNumerazione = nullptr;
 
-TfrmNumerazione::TfrmNumerazione(QWidget* parent) : FixedDialog(parent)
+TfrmNumerazione::TfrmNumerazione(QWidget* parent) : FixedDialog(parent, Centre::OnOwner)
 {
     setObjectName(QStringLiteral("frmNumerazione"));
     setWindowTitle(QStringLiteral("Impostazione inizio numerazione"));

@@ -6,7 +6,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 
 TfrmInfo* frmInfo = nullptr;
 
@@ -59,8 +58,3 @@ TfrmInfo::TfrmInfo(QWidget* owner)
     btnChiudi->setGeometry(clientWidth - 134, clientHeight - 50, 110, 32);
 }
 
-void TfrmInfo::showEvent(QShowEvent* event)
-{
-    LinkDialog::showEvent(event);
-    if (!event->spontaneous()) Look::centreOnScreen(this);
-}

@@ -18,7 +18,6 @@ public:
     static QString mailLink();
 
 protected:
-    void showEvent(QShowEvent* event) override;
 };
 
 extern TfrmInfo* frmInfo;

@@ -6,7 +6,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 
 TfrmSplash* frmSplash = nullptr;
 
@@ -17,7 +16,7 @@ constexpr int clientHeight = 467;
 
 TfrmSplash::TfrmSplash(QWidget* owner)
     : LinkDialog(owner, QStringLiteral(" Quorvani - realizzato da ") + Maker::name, clientWidth, clientHeight,
-                 Maker::webAddressShown, Maker::webAddress)
+                 Maker::webAddressShown, Maker::webAddress, Centre::OnOwner)
 {
     setObjectName(QStringLiteral("frmSplash"));
 
@@ -45,8 +44,3 @@ TfrmSplash::TfrmSplash(QWidget* owner)
     btnChiudi->setGeometry(clientWidth - 134, clientHeight - 52, 110, 32);
 }
 
-void TfrmSplash::showEvent(QShowEvent* event)
-{
-    LinkDialog::showEvent(event);
-    if (!event->spontaneous()) Look::centreOn(this, parentWidget());
-}

@@ -14,7 +14,6 @@ public:
     PictureButton* imgWeb;
 
 protected:
-    void showEvent(QShowEvent* event) override;
 };
 
 extern TfrmSplash* frmSplash;
