@@ -380,7 +380,6 @@ const std::map<QString, Draw>& glyphs()
              p.drawPolygon(QPolygonF({{2.5, 19.5}, {5, 10.5}, {22, 10.5}, {20, 19.5}}));
          }},
         {QStringLiteral("attach"), [](QPainter& p) {
-             outline(p, ink, 1.8);
              p.setBrush(Qt::NoBrush);
              QPainterPath clip;
              clip.moveTo(15, 8);
@@ -391,6 +390,11 @@ const std::map<QString, Draw>& glyphs()
              clip.lineTo(13.5, 16);
              clip.arcTo(QRectF(10, 14.25, 3.5, 3.5), 0, -180);
              clip.lineTo(10, 8);
+             // A light wire edged in ink, as the other glyphs are light fills in ink outlines:
+             // ink alone vanishes on the dark command bar.
+             outline(p, ink, 2.8);
+             p.drawPath(clip);
+             outline(p, tint, 1.3);
              p.drawPath(clip);
          }},
         {QStringLiteral("mail"), [](QPainter& p) {

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QGridLayout>
 #include <QImage>
+#include <QPainter>
 #include <QTest>
 
 namespace {
@@ -39,6 +40,28 @@ private slots:
             // The ground stays clear: the corners of the wider side are outside the glyph square.
             QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
             QCOMPARE(qAlpha(image.pixel(47, 39)), 0);
+        }
+    }
+
+    // On the dark command bar (its middle colour) every glyph has a part that stands well apart
+    // from the bar, as a command that can be clicked shows; one in dark ink alone looks disabled.
+    void everyGlyphStandsOutOnTheCommandBar()
+    {
+        const QColor bar(0x29, 0x55, 0x81);
+        for (const QString& name : Icons::names()) {
+            QImage shown(32, 32, QImage::Format_RGB32);
+            shown.fill(bar);
+            QPainter painter(&shown);
+            painter.drawPixmap(0, 0, Icons::make(name, QSize(32, 32)));
+            painter.end();
+            int apart = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x) {
+                    const QColor c(shown.pixel(x, y));
+                    const int dr = c.red() - bar.red(), dg = c.green() - bar.green(), db = c.blue() - bar.blue();
+                    apart += dr * dr + dg * dg + db * db >= 80 * 80;
+                }
+            QVERIFY2(apart >= 30, qPrintable(QStringLiteral("%1: %2 pixels stand out").arg(name).arg(apart)));
         }
     }
 
