@@ -213,7 +213,6 @@ void TfrmClienti::buildLayout()
     calc->setContentsMargins(0, 0, 0, 0);
     btnCalcola = new QPushButton(QStringLiteral("CALCOLA TOTALE  >>"));
     btnCalcola->setObjectName(QStringLiteral("btnCalcola"));
-    btnCalcola->setFocusPolicy(Qt::NoFocus);
     Look::setRole(btnCalcola, "button");
     calc->addWidget(btnCalcola);
     txtTotale = new QLabel(StaleTotal);
@@ -622,11 +621,12 @@ void TfrmClienti::attachBehaviours()
                                   txtServizi, txtNote, txtQuestioni};
     Fields::setReturnChain(card, true);
     // Tab reads the card in the same order and ends at the flag; in the account it goes line by
-    // line, then to the clearing command, then to the deposit.
+    // line, then to the clearing command, then to the deposit and, as in the receipt editor, the
+    // command that adds up the amounts comes after the last of them.
     QList<QWidget*> tabs = card;
     tabs << chkSegnala;
     for (int k = 0; k < Lines; ++k) tabs << txtData[k] << txtDesc[k] << txtPrezzo[k];
-    Fields::setTabOrder(tabs + QList<QWidget*>{btnCancellaConto, txtAcconto});
+    Fields::setTabOrder(tabs + QList<QWidget*>{btnCancellaConto, txtAcconto, btnCalcola});
     for (QLineEdit* field : {txtCodFisc, txtProvRes, txtIban}) Fields::setTrimUpperOnRelease(field);
     Fields::setTrimOnRelease(txtEmail);
     for (QLineEdit* field : {txtIva, txtCarta}) Fields::setKeyFilter(field, Fields::KeyFilter::Digits);

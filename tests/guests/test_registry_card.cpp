@@ -63,7 +63,8 @@ private slots:
     }
 
     // Tab reads the card section by section and ends at the flag; in the account it goes line by
-    // line, then to the clearing command and the deposit. Either way it comes back to the first
+    // line, then to the clearing command, the deposit and the total's command, which follows the
+    // amounts it adds up as in the receipt editor. Either way it comes back to the first
     // field and reaches every control on show that takes the focus, each once.
     void tabOrder_data()
     {
@@ -75,7 +76,7 @@ private slots:
             const QString n = QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
             lines << "txtData" + n << "txtDesc" + n << "txtPrezzo" + n;
         }
-        QTest::newRow("account") << true << (lines << "btnCancellaConto" << "txtAcconto");
+        QTest::newRow("account") << true << (lines << "btnCancellaConto" << "txtAcconto" << "btnCalcola");
     }
     void tabOrder()
     {
