@@ -25,7 +25,7 @@ void TfrmPDF_Ricevuta::btnStampaClick()
 {
     const QString target = programPath(QStringLiteral("Ricevuta.pdf"));
     prepareSheet();
-    repDuplice.exportPdf(target, QStringLiteral("Ricevuta"), QStringLiteral("Velcoria"));
+    repDuplice.exportPdf(target, QStringLiteral("Ricevuta"), QStringLiteral("Velcoria"), QStringLiteral("Fattura"));
     if (Messages::confirm(QStringLiteral("L'esportazione della scheda in PDF è terminata con successo.\r\n\r\n"
                                          "Si vuole aprire il file?"))) {
         TMisc::Open(QLatin1Char('"') + target + QLatin1Char('"'));

@@ -85,8 +85,10 @@ public:
     bool print(QWidget* parent, int copies = 1);
     int presetCopies() const { return copies; }
     void preview(QWidget* parent);
-    // Writes the PDF through a temporary file that replaces `path` only when complete.
-    void exportPdf(const QString& path, const QString& title, const QString& creator);
+    // Writes the PDF through a temporary file that replaces `path` only when complete; the
+    // document's title, creator and subject (none when empty). The author is left out.
+    void exportPdf(const QString& path, const QString& title, const QString& creator,
+                   const QString& subject = QString());
     // Paints every page on a printer already chosen (print dialog, preview, tests).
     void printTo(QPrinter& printer) const;
 

@@ -10,6 +10,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 
 namespace {
 
@@ -91,7 +92,52 @@ void Report::preview(QWidget* parent)
     dialog.exec();
 }
 
-void Report::exportPdf(const QString& path, const QString& title, const QString& creator)
+namespace {
+
+// The PDF writer sets no subject: it goes into the document's information dictionary, and the
+// offsets of the cross-reference table that follow it move by its length.
+QByteArray withSubject(const QByteArray& pdf, const QString& subject)
+{
+    static const QRegularExpression infoReference(QStringLiteral("/Info (\\d+) 0 R"));
+    const qsizetype trailer = pdf.lastIndexOf("trailer");
+    const qsizetype table = pdf.lastIndexOf("\nxref\n");
+    if (trailer < 0 || table < 0) return pdf;
+    const QRegularExpressionMatch info = infoReference.match(QString::fromLatin1(pdf.mid(trailer)));
+    if (!info.hasMatch()) return pdf;
+    const QByteArray opening = "\n" + info.captured(1).toLatin1() + " 0 obj\n<<\n";
+    const qsizetype dictionary = pdf.lastIndexOf(opening, table);
+    if (dictionary < 0) return pdf;
+    const qsizetype at = dictionary + opening.size();
+
+    // A text string in UTF-16 with its byte-order mark, written in hexadecimal.
+    QByteArray entry = "/Subject <FEFF";
+    for (QChar c : subject) entry += QByteArray::number(c.unicode(), 16).rightJustified(4, '0').toUpper();
+    entry += ">\n";
+    const qsizetype shift = entry.size();
+
+    // The table's lines are "offset generation n|f", each offset ten digits; only the table and
+    // the trailer after it are rewritten.
+    static const QRegularExpression used(QStringLiteral("^(\\d{10}) (\\d{5}) n"), QRegularExpression::MultilineOption);
+    static const QRegularExpression start(QStringLiteral("startxref\n(\\d+)"));
+    const QString rest = QString::fromLatin1(pdf.mid(table + 1));
+    QString moved;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& m : used.globalMatch(rest)) {
+        const qint64 offset = m.captured(1).toLongLong();
+        moved += rest.mid(done, m.capturedStart(1) - done);
+        moved += QString::number(offset >= at ? offset + shift : offset).rightJustified(10, u'0');
+        done = m.capturedEnd(1);
+    }
+    moved += rest.mid(done);
+    const QRegularExpressionMatch s = start.match(moved);
+    if (s.hasMatch())
+        moved.replace(s.capturedStart(1), s.capturedLength(1), QString::number(s.captured(1).toLongLong() + shift));
+    return pdf.left(at) + entry + pdf.mid(at, table + 1 - at) + moved.toLatin1();
+}
+
+} // namespace
+
+void Report::exportPdf(const QString& path, const QString& title, const QString& creator, const QString& subject)
 {
     ensurePrepared();
     const QString failure = QStringLiteral("Impossibile scrivere il file \"%1\".").arg(QDir::toNativeSeparators(path));
@@ -108,6 +154,7 @@ void Report::exportPdf(const QString& path, const QString& title, const QString&
         QPainter painter;
         paintPages(*this, writer, painter);
     }
+    if (!subject.isEmpty()) bytes = withSubject(bytes, subject);
     try {
         SafeWrite::file(path, bytes);
     } catch (const ArchiveError& refused) {

@@ -137,6 +137,8 @@ private slots:
         QCOMPARE(pdf->numPages(), 1);
         QCOMPARE(pdf->info(QStringLiteral("Title")), QStringLiteral("Ricevuta"));
         QCOMPARE(pdf->info(QStringLiteral("Creator")), QStringLiteral("Velcoria"));
+        QCOMPARE(pdf->info(QStringLiteral("Subject")), QStringLiteral("Fattura"));
+        QVERIFY(pdf->info(QStringLiteral("Author")).isEmpty());
         auto page = pdf->page(0);
         QVERIFY(std::abs(page->pageSizeF().width() - 841.89) < 0.5);
         QVERIFY(std::abs(page->pageSizeF().height() - 595.28) < 0.5);
