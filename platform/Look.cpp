@@ -186,6 +186,16 @@ void centreOnScreen(QWidget* window)
     window->move(frame.topLeft());
 }
 
+void keepMaximised(QWidget* window)
+{
+    if (!(window->windowState() & Qt::WindowMaximized)) return;
+    const QRect area = screenArea(window);
+    if (area.isEmpty() || window->size() == area.size()) return;
+    window->resize(area.size());
+    // A resize drops the maximised state from the window's own record.
+    window->setWindowState(window->windowState() | Qt::WindowMaximized);
+}
+
 void centreOn(QWidget* window, const QWidget* owner)
 {
     if (!owner || !owner->isVisible()) { centreOnScreen(window); return; }

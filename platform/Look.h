@@ -36,6 +36,10 @@ void makeFixedWithoutButtons(QWidget* window, int clientWidth, int clientHeight)
 QRect screenArea(const QWidget* window);
 void setScreenArea(const std::optional<QRect>& area);
 void centreOnScreen(QWidget* window);
+// For a maximised window about to appear: its size before the window manager maximises it
+// becomes the screen's area. A window whose minimum grows (a layout pass after it appears)
+// beyond that earlier size asks for a new size, and the window manager then un-maximises it.
+void keepMaximised(QWidget* window);
 void centreOn(QWidget* window, const QWidget* owner);
 
 void setTextColour(QWidget* widget, const QColor& colour);

@@ -56,7 +56,9 @@ void SummaryDialog::FormClose()
 void SummaryDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous()) ErrorReport::guarded([this] { FormShow(); });
+    if (event->spontaneous()) return;
+    Look::keepMaximised(this);
+    ErrorReport::guarded([this] { FormShow(); });
 }
 
 void SummaryDialog::closeEvent(QCloseEvent* event)

@@ -1,0 +1,225 @@
+// Opens the maximised windows again and again as a user does, by clicking the command that opens
+// each with xdotool, and tells how many came up maximised. For scripts/open-windows, which runs
+// it on a virtual screen with a window manager; no use offscreen.
+//
+//   open_windows [-n COUNT] [-settle MS] WINDOW...
+//       WINDOW: editor, registry, pricelist, monthly, quarterly, yearly, chart (or all)
+// Prints one line per window: its name, the openings, how many were maximised, and the sizes of
+// those that were not. The program folder is a new temporary folder, so every archive is empty.
+#include "app/WindowList.h"
+#include "platform/Application.h"
+#include "platform/PictureButton.h"
+#include "platform/ProgramFolder.h"
+#include "receipts/frmMenuRicevute.h"
+#include "receipts/frmRicevute.h"
+#include "shell/frmAvvio.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+#include <QWindow>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+struct Target {
+    QString name;
+    QString objectName;                       // the window that opens
+    std::function<QWidget*()> opener;         // the window holding the command, shown first
+    std::function<QWidget*()> command;        // the control clicked
+};
+
+QList<Target> targets()
+{
+    auto start = [] { return static_cast<QWidget*>(frmAvvio); };
+    auto menu = [] { return static_cast<QWidget*>(frmMenuRicevute); };
+    auto editor = [] { return static_cast<QWidget*>(frmRicevute); };
+    return {
+        {QStringLiteral("editor"), QStringLiteral("frmRicevute"), menu, [] { return frmMenuRicevute->btnApriFatture; }},
+        {QStringLiteral("registry"), QStringLiteral("frmClienti"), start, [] { return frmAvvio->imgClienti; }},
+        {QStringLiteral("pricelist"), QStringLiteral("frmServizi"), start, [] { return frmAvvio->imgServizi; }},
+        {QStringLiteral("monthly"), QStringLiteral("frmRiepMensile"), editor, [] { return frmRicevute->cmdRiepMensile; }},
+        {QStringLiteral("quarterly"), QStringLiteral("frmRiepTrimestrale"), editor,
+         [] { return frmRicevute->cmdRiepTrimestrale; }},
+        {QStringLiteral("yearly"), QStringLiteral("frmRiepAnnuale"), editor, [] { return frmRicevute->cmdRiepAnnuale; }},
+        {QStringLiteral("chart"), QStringLiteral("frmStatistiche"), menu, [] { return frmMenuRicevute->btnApriRiepStats; }},
+    };
+}
+
+QWidget* shownWindow(const QString& objectName)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == objectName && w->isVisible()) return w;
+    return nullptr;
+}
+
+// The window manager's word: both maximised states in _NET_WM_STATE.
+bool maximisedByManager(QWidget* window)
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()),
+                                          QStringLiteral("_NET_WM_STATE")});
+    xprop.waitForFinished();
+    const QByteArray state = xprop.readAllStandardOutput();
+    return state.contains("_NET_WM_STATE_MAXIMIZED_VERT") && state.contains("_NET_WM_STATE_MAXIMIZED_HORZ");
+}
+
+// Runs the event loop for `ms`, or until `done` holds.
+bool waitFor(int ms, const std::function<bool()>& done = {})
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        if (done && done()) return true;
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return done && done();
+}
+
+void click(QWidget* control)
+{
+    const QPoint at = control->mapToGlobal(control->rect().center());
+    QProcess::startDetached(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                                                        QString::number(at.x()), QString::number(at.y()),
+                                                        QStringLiteral("click"), QStringLiteral("1")});
+}
+
+// Every window but `keep` closed or hidden, `keep` shown and settled.
+void bringUp(QWidget* keep, int settle)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != keep && w->isVisible()) {
+            if (w->isModal()) w->close();
+            else w->hide();
+        }
+    if (keep == frmRicevute) {
+        frmRicevute->lblFile->setText(programPath(QStringLiteral("2026.ric")));
+        frmRicevute->lblAnno->setText(QStringLiteral("2026"));
+    }
+    if (!keep->isVisible()) keep->show();
+    waitFor(settle);
+    keep->activateWindow();
+    waitFor(settle / 4);
+}
+
+// With OPEN_WINDOWS_TRACE set: what happened to a window that did not come up maximised.
+class Trace : public QObject {
+public:
+    QStringList lines;
+    QElapsedTimer clock;
+    Trace() { clock.start(); }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || !w->isWindow()) return false;
+        switch (e->type()) {
+        case QEvent::Show: case QEvent::Resize: case QEvent::WindowStateChange: case QEvent::LayoutRequest:
+        case QEvent::Expose: case QEvent::Move:
+            if (qEnvironmentVariableIsSet("OPEN_WINDOWS_TRACE")) fprintf(stderr, "%s\n", qPrintable(QStringLiteral("%1ms %2 type=%3 size=%4x%5 min=%6x%7 state=%8")
+                         .arg(clock.elapsed()).arg(w->objectName()).arg(int(e->type()))
+                         .arg(w->width()).arg(w->height()).arg(w->minimumWidth()).arg(w->minimumHeight())
+                         .arg(int(w->windowState()))));
+            break;
+        default: break;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QuorvaniApplication app(argc, argv);
+    QStringList args = QApplication::arguments().mid(1);
+    int count = 100;
+    int settle = 400;
+    QStringList wanted;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("-n") && i + 1 < args.size()) count = args[++i].toInt();
+        else if (args[i] == QLatin1String("-settle") && i + 1 < args.size()) settle = args[++i].toInt();
+        else wanted << args[i];
+    }
+    QTemporaryDir folder;
+    setProgramFolder(folder.path());
+    // The year's archive, empty, as the editor creates it.
+    QFile archive(programPath(QStringLiteral("2026.ric")));
+    archive.open(QIODevice::WriteOnly);
+    archive.close();
+    createWindows();
+    QTextStream out(stdout);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    out << "screen " << area.width() << "x" << area.height() << "\n";
+    out.flush();
+
+    int failed = 0;
+    for (const Target& t : targets()) {
+        if (!wanted.contains(t.name) && !wanted.contains(QLatin1String("all"))) continue;
+        int maximised = 0;
+        int lost = 0;
+        QStringList others;
+        for (int round = 0; round < count; ++round) {
+            QWidget* opener = t.opener();
+            bringUp(opener, settle);
+            if (opener == frmMenuRicevute) frmMenuRicevute->txtAnnoFatture->setText(QStringLiteral("2026"));
+            // Measured and closed from a timer: a modal window runs its own event loop until closed.
+            bool done = false;
+            QElapsedTimer shown;
+            QTimer poll;
+            Trace trace;
+            const bool tracing = qEnvironmentVariableIsSet("OPEN_WINDOWS_TRACE");
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                // A message box would hold the opening: told, and closed.
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    others << QStringLiteral("message:") + box->text().left(40).simplified().replace(u' ', u'_');
+                    box->reject();
+                    return;
+                }
+                QWidget* window = shownWindow(t.objectName);
+                if (!window) return;
+                if (!shown.isValid()) shown.start();
+                // Long enough for the window manager to have answered every request of the showing.
+                if (shown.elapsed() < settle) return;
+                poll.stop();
+                if (maximisedByManager(window) && (window->windowState() & Qt::WindowMaximized)) ++maximised;
+                else {
+                    others << QStringLiteral("%1x%2").arg(window->width()).arg(window->height());
+                    if (tracing) fprintf(stderr, "---- NOT MAXIMISED\n");
+                }
+                window->close();
+                done = true;
+            });
+            if (tracing) app.installEventFilter(&trace);
+            if (tracing) fprintf(stderr, "==== round %d\n", round);
+            poll.start(20);
+            click(t.command());
+            // A click that came before the opener was ready to take it is given again.
+            if (!waitFor(3000, [&] { return done || shown.isValid(); })) click(t.command());
+            if (!waitFor(settle + 10000, [&] { return done; })) {
+                // Neither click reached the command (the opener was busy): not an opening, tried again.
+                if (++lost < count) --round;
+            }
+            poll.stop();
+            if (tracing) app.removeEventFilter(&trace);
+            waitFor(50);
+        }
+        out << t.name << ": " << maximised << " of " << count << " maximised";
+        if (lost) out << ", " << lost << " clicks lost and given again";
+        if (!others.isEmpty()) out << " (others: " << others.join(QLatin1Char(' ')) << ")";
+        out << "\n";
+        out.flush();
+        failed += count - maximised;
+    }
+    destroyWindows();
+    return failed == 0 ? 0 : 1;
+}
