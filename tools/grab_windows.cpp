@@ -1,0 +1,88 @@
+// Grabs every window created at start, as it first shows and again with its first field focused,
+// into PNG files, so that a change meant to leave the look alone can be checked byte for byte:
+//
+//   QT_QPA_PLATFORM=offscreen grab_windows FOLDER      (then: cmp or diff -r two such folders)
+//
+// The windows run as in the tests: a temporary program folder, a fixed clock, recorded messages.
+// Developer tool, not run by CI.
+#include "app/WindowList.h"
+#include "platform/Application.h"
+#include "support/TestEnvironment.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextStream>
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
+}
+
+void hideAll()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) w->hide();
+    settle();
+}
+
+// The first control Tab reaches that one types into.
+QWidget* firstField(QWidget* window)
+{
+    QWidget* w = window;
+    for (int i = 0; i < 2000; ++i) {
+        w = w->nextInFocusChain();
+        if (w == window) break;
+        const bool typed = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QPlainTextEdit*>(w);
+        if (typed && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) return w;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QuorvaniApplication app(argc, argv);
+    const QStringList args = QApplication::arguments();
+    if (args.size() < 2) {
+        QTextStream(stderr) << "grab_windows FOLDER\n";
+        return 2;
+    }
+    QDir out(args[1]);
+    out.mkpath(QStringLiteral("."));
+    // The text cursor stands still, so two grabs of a focused field agree.
+    QApplication::setCursorFlashTime(0);
+    TestEnvironment env;
+    const QList<QWidget*> windows = createWindows();
+    int n = 0;
+    for (QWidget* window : windows) {
+        ++n;
+        const QString name = QStringLiteral("%1_%2").arg(n, 2, 10, QLatin1Char('0')).arg(window->objectName());
+        hideAll();
+        window->show();
+        QTest::qWaitForWindowExposed(window);
+        settle();
+        window->grab().toImage().save(out.filePath(name + QStringLiteral(".png")));
+        if (QWidget* field = firstField(window)) {
+            window->activateWindow();
+            QApplication::setActiveWindow(window);
+            field->setFocus(Qt::TabFocusReason);
+            settle();
+            window->grab().toImage().save(out.filePath(name + QStringLiteral("_focus.png")));
+        }
+    }
+    hideAll();
+    QTextStream(stdout) << n << " windows grabbed into " << out.absolutePath() << "\n";
+    destroyWindows();
+    return 0;
+}
