@@ -5,7 +5,8 @@
 // painted. Opening and closing the window are reported beside it (open_ms, close_ms). The raw
 // read of the same file is the yardstick: it is timed in every iteration beside the window, so
 // x_raw_cpu, the list's CPU time as a multiple of the raw read's, holds on a machine whose speed
-// drifts.
+// drifts. A single run still moves with a shared machine: the list benchmarks run five times
+// (FiveRuns) and report the mean and the median of their figures; quote the median.
 #include "YearArchive.h"
 #include "common/ListDialog.h"
 #include "common/ResultList.h"
@@ -25,6 +26,13 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+
+// Five runs of a benchmark, reported as their mean, median, deviation and variation:
+// BENCHMARK(...)->Apply(FiveRuns).
+inline void FiveRuns(benchmark::internal::Benchmark* b)
+{
+    b->Repetitions(5)->DisplayAggregatesOnly(true);
+}
 
 inline double ProcessCpuSeconds()
 {
@@ -106,7 +114,7 @@ inline bool InDialog(QWidget* widget)
 }
 
 // The lines of a list window's list: the viewport of its lstRecords.
-inline bool ListLines(QWidget* widget)
+inline bool ListViewport(QWidget* widget)
 {
     const auto* list = qobject_cast<QAbstractItemView*>(widget->parentWidget());
     return list && list->viewport() == widget && list->objectName() == QLatin1String("lstRecords") && InDialog(widget);
@@ -129,13 +137,13 @@ struct ListWindowFlow {
     std::function<QWidget*(QDialog*)> close;
 };
 
-// A search window opened by the owner's `command`: one criterion typed in its `field`, "Cerca",
-// and "Chiudi".
+// A search window opened by the owner's `command`: one criterion typed in its `field` (none when
+// null), "Cerca", and "Chiudi".
 inline ListWindowFlow SearchFlow(QWidget* command, const char* field, const char* text)
 {
     return {[command] { Click(command); },
             [=](QDialog* window) {
-                window->findChild<QLineEdit*>(QString::fromLatin1(field))->setText(QString::fromUtf8(text));
+                if (field) window->findChild<QLineEdit*>(QString::fromLatin1(field))->setText(QString::fromUtf8(text));
             },
             [](QDialog* window) { return static_cast<ListDialog*>(window)->btnCerca; },
             [](QDialog* window) { return static_cast<ListDialog*>(window)->btnChiudi; }};
@@ -182,7 +190,7 @@ inline void TimeListWindow(benchmark::State& state, const ListWindowFlow& flow, 
         painted = false;
         pause();
         windowPaint = std::make_unique<PaintWatch>(InDialog);
-        listPaint = std::make_unique<PaintWatch>(ListLines);
+        listPaint = std::make_unique<PaintWatch>(ListViewport);
         if (filledAtShow) {
             resume();
             waited.start();
@@ -219,7 +227,7 @@ inline void TimeFindNextToLastLine(benchmark::State& state, const ListWindowFlow
     bool found = true;
     int lines = 0;
     const Dialogs::ScopedHandler handler([&](QDialog* window) {
-        PaintWatch filled(ListLines);
+        PaintWatch filled(ListViewport);
         if (flow.act) Click(flow.act(window));
         if (!filled.waitForPaint()) found = false;
         auto* panel = window->findChild<ResultsPanel*>();
@@ -231,7 +239,7 @@ inline void TimeFindNextToLastLine(benchmark::State& state, const ListWindowFlow
             panel->finder().forget();
             SelectRow(list, 0);
             QCoreApplication::processEvents();
-            PaintWatch moved(ListLines);
+            PaintWatch moved(ListViewport);
             state.ResumeTiming();
             Click(panel->btnTrova);
             found = found && moved.waitForPaint() && SelectedRow(list) == lines - 1;

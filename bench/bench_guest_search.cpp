@@ -100,17 +100,17 @@ void Search(benchmark::State& state, const char* field, const char* text, int ex
     if (state.counters["lines"] != expected) state.SkipWithError("unexpected number of lines");
 }
 BENCHMARK_CAPTURE(Search, every card by its notes, "txtNote", "abituale", 100000)
-    ->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK_CAPTURE(Search, one name in ten, "txtNome", "mario", 10000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK_CAPTURE(Search, one surname in twenty, "txtCognome", "ROSSI", 5000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK_CAPTURE(Search, one card by surname, "txtCognome", "Rossi 42200", 1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+    ->Unit(benchmark::kMillisecond)->MinTime(1.0)->Apply(FiveRuns);
+BENCHMARK_CAPTURE(Search, one name in ten, "txtNome", "mario", 10000)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Apply(FiveRuns);
+BENCHMARK_CAPTURE(Search, one surname in twenty, "txtCognome", "ROSSI", 5000)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Apply(FiveRuns);
+BENCHMARK_CAPTURE(Search, one card by surname, "txtCognome", "Rossi 42200", 1)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Apply(FiveRuns);
 
 void FindNextAll(benchmark::State& state)
 {
     archiveOf(100000);
     TimeFindNextToLastLine(state, SearchFlow(registry->cmdTrova, "txtNote", "abituale"));
 }
-BENCHMARK(FindNextAll)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(FindNextAll)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Apply(FiveRuns);
 
 // The registry's "Segnalati": the list is made and shown, and lists the flagged cards.
 void FollowUpOpen(benchmark::State& state)
@@ -122,7 +122,7 @@ void FollowUpOpen(benchmark::State& state)
     TimeListWindow(state, ShownListFlow(registry->cmdSegnalati), archive.path);
     if (state.counters["lines"] != 100000 / every) state.SkipWithError("not the flagged cards");
 }
-BENCHMARK(FollowUpOpen)->ArgName("flagged_every")->Arg(10)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(FollowUpOpen)->ArgName("flagged_every")->Arg(10)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Apply(FiveRuns);
 
 // A double click's work: the last card read again by its position, its digest checked, and the
 // card written into its window.

@@ -72,22 +72,22 @@ void Search(benchmark::State& state, const char* field, const char* text)
     TimeListWindow(state, SearchFlow(priceList->cmdTrova, field, text), use(100000).path);
 }
 BENCHMARK_CAPTURE(Search, every_card_by_supplier, "txtFornitore", "alberghiere")
-    ->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK_CAPTURE(Search, one_in_ten_by_type, "txtTipologia", "bevande")->Unit(benchmark::kMillisecond)->MinTime(1.0);
+    ->Unit(benchmark::kMillisecond)->MinTime(1.0)->Apply(FiveRuns);
+BENCHMARK_CAPTURE(Search, one_in_ten_by_type, "txtTipologia", "bevande")->Unit(benchmark::kMillisecond)->MinTime(1.0)->Apply(FiveRuns);
 
 // The window's "Sottoscorta": the list is made and shown, and lists the cards below their minimum.
 void BelowMinimum(benchmark::State& state)
 {
     TimeListWindow(state, ShownListFlow(priceList->cmdSottoscorta), use(100000, int(state.range(0))).path);
 }
-BENCHMARK(BelowMinimum)->ArgName("low_every")->Arg(10)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BelowMinimum)->ArgName("low_every")->Arg(10)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Apply(FiveRuns);
 
 void FindNextOverEveryLine(benchmark::State& state)
 {
     use(100000);
     TimeFindNextToLastLine(state, SearchFlow(priceList->cmdTrova, "txtFornitore", "alberghiere"));
 }
-BENCHMARK(FindNextOverEveryLine)->Unit(benchmark::kMillisecond);
+BENCHMARK(FindNextOverEveryLine)->Unit(benchmark::kMillisecond)->Apply(FiveRuns);
 
 // A double click on the line of the archive's last card, for a caller tag.
 void Pick(benchmark::State& state, const char* tag)

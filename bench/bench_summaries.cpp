@@ -53,7 +53,7 @@ void Yearly(benchmark::State& state)
                    theArchive->path);
     failOnMessage(state);
 }
-BENCHMARK(Yearly)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(Yearly)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Apply(FiveRuns);
 
 // The editor's monthly or quarterly command, the period chosen on the selection panel, then
 // "Visualizza".
@@ -68,9 +68,9 @@ void Period(benchmark::State& state, PictureButton* TfrmRicevute::*command, int 
                    theArchive->path);
     failOnMessage(state);
 }
-BENCHMARK_CAPTURE(Period, monthly_march, &TfrmRicevute::cmdRiepMensile, 2)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(Period, monthly_march, &TfrmRicevute::cmdRiepMensile, 2)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Apply(FiveRuns);
 BENCHMARK_CAPTURE(Period, quarterly_first, &TfrmRicevute::cmdRiepTrimestrale, 0)
-    ->Unit(benchmark::kMillisecond)->MinTime(1.0);
+    ->Unit(benchmark::kMillisecond)->MinTime(1.0)->Apply(FiveRuns);
 
 // "Apri" on the chart window already shown: the year's month sums and the chart rebuilt.
 void OpenChart(benchmark::State& state)

@@ -92,10 +92,9 @@ void CodeTableDialog::fill(const QStringList& rows)
 {
     txtTrova->clear();
     panContainer->list().clear();
-    QList<ListEntry> entries;
-    entries.reserve(rows.size());
-    for (int i = 0; i < rows.size(); ++i) entries.append({rows[i], i + 1});
-    panContainer->list().add(entries);
+    ListLines entries;
+    for (int i = 0; i < rows.size(); ++i) entries.append(rows[i], i + 1);
+    panContainer->list().add(std::move(entries));
     txtTrova->setFocus();
 }
 

@@ -59,18 +59,19 @@ bool CriterionInUse(const Criterion& criterion)
     return !Trim(criterion.text).isEmpty();
 }
 
-QList<ListEntry> FindRecords(const QString& path, const RecordLayout& layout, const QList<Criterion>& criteria,
-                             const RecordLine& line)
+ListLines FindRecords(const QString& path, const RecordLayout& layout, const QList<Criterion>& criteria,
+                      const LineFormat& format)
 {
     QList<Resolved> inUse;
     for (const Criterion& c : criteria)
         if (CriterionInUse(c)) inUse.append(resolve(layout, c));
-    QList<ListEntry> lines;
+    ListLines lines;
     ArchiveFile archive(path, layout.size());
+    lines.reserve(archive.count(), archive.count() * format.usualLength());
     archive.scan([&](int position, const char* record) {
         for (const Resolved& c : inUse)
             if (!fieldHolds(record + c.offset, c.capacity, c)) return true;
-        lines.append({line(record), position, RecordDigest(record, layout.size())});
+        lines.append(format, record, position, RecordDigest(record, layout.size()));
         return true;
     });
     archive.close();
@@ -78,14 +79,15 @@ QList<ListEntry> FindRecords(const QString& path, const RecordLayout& layout, co
 }
 
 void FindFlagged(const QString& path, const RecordLayout& layout, const QString& field, const QByteArray& flag,
-                 const RecordLine& line, QList<ListEntry>& lines)
+                 const LineFormat& format, ListLines& lines)
 {
     const int index = layout.indexOf(field);
     const int offset = layout.offset(index), capacity = layout.field(index).capacity;
     ArchiveFile archive(path, layout.size());
+    lines.reserve(archive.count(), archive.count() * format.usualLength());
     archive.scan([&](int position, const char* record) {
         if (storedBytes(record + offset, capacity) == flag)
-            lines.append({line(record), position, RecordDigest(record, layout.size())});
+            lines.append(format, record, position, RecordDigest(record, layout.size()));
         return true;
     });
     archive.close();

@@ -32,7 +32,7 @@ bool ContainsFolded(QStringView text, QStringView folded)
 
 void FindNext::run(ResultView* list, const QString& text)
 {
-    const QList<ListEntry>& lines = list->lines()->entries();
+    const ListLines& lines = list->lines()->entries();
     const int n = int(lines.size());
     if (n == 0) {
         showMessage(emptyKind, EmptyListNotice);
@@ -53,7 +53,7 @@ void FindNext::run(ResultView* list, const QString& text)
         int found = -1;
         for (int tested = 0; tested < n; ++tested) {
             row = row + 1 == n ? 0 : row + 1;
-            if (ContainsFolded(lines.at(row).line, t)) {
+            if (ContainsFolded(lines.line(row), t)) {
                 found = row;
                 break;
             }

@@ -98,9 +98,9 @@ void ListDialog::addCriteria(const CriteriaPanel::Setup& setup, const QList<QLin
     connect(panAvvio, &CriteriaPanel::searchRequested, this, cerca);
 }
 
-void ListDialog::runSearch(const std::function<QList<ListEntry>()>& search)
+void ListDialog::runSearch(const std::function<ListLines()>& search)
 {
-    QList<ListEntry> lines;
+    ListLines lines;
     try {
         lines = search();
     } catch (const ArchiveError&) {

@@ -78,7 +78,7 @@ protected:
                      const std::function<void()>& cerca);
     // One press of "Cerca": the window's search gives the lines; on a failure the archive
     // notice shows and the criteria stay. Otherwise the list, its count and the find box show.
-    void runSearch(const std::function<QList<ListEntry>()>& search);
+    void runSearch(const std::function<ListLines()>& search);
 
     // A hidden label of the window, such as the caller tag lblMemory.
     QLabel* hiddenLabel(const char* name);

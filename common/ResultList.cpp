@@ -7,7 +7,6 @@
 #include <QHash>
 #include <QItemSelectionModel>
 #include <QResizeEvent>
-#include <QVarLengthArray>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <array>
@@ -15,6 +14,9 @@
 #include <limits>
 #include <utility>
 #include <vector>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -42,62 +44,14 @@ inline char16_t foldToUpper(char16_t c)
     return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c;
 }
 
-// Sorts by CompareListText, equal lines in the order they came. The lines of one list share
-// their beginning ("Ric. n. "): each line gets a key of its next four folded units after the
-// part all lines share, so most comparisons are one of two integers and only equal keys compare
-// the texts.
-void sortLines(QList<ListEntry>& entries)
+// Four folded units of a line from `offset` as one number, in the order CompareListText gives;
+// a unit past the line's end counts as 0, so a line that begins a longer one comes first.
+quint64 keyAt(QStringView line, qsizetype offset)
 {
-    const qsizetype n = entries.size();
-    if (n < 2) return;
-    const QString& first = entries.first().line;
-    qsizetype shared = first.size();
-    for (const ListEntry& e : std::as_const(entries)) {
-        qsizetype i = 0;
-        const qsizetype limit = std::min(shared, e.line.size());
-        while (i < limit && e.line.at(i) == first.at(i)) ++i;
-        shared = i;
-        if (shared == 0) break;
-    }
-    struct Item {
-        quint64 key;
-        qsizetype index;
-    };
-    std::vector<Item> items(static_cast<size_t>(n));
-    for (qsizetype k = 0; k < n; ++k) {
-        const QString& line = entries.at(k).line;
-        quint64 key = 0;
-        for (qsizetype i = shared; i < shared + 4; ++i)
-            key = (key << 16) | (i < line.size() ? foldToUpper(line.at(i).unicode()) : 0u);
-        items[size_t(k)] = {key, k};
-    }
-    // By key first, with a stable radix sort: a byte of the key a pass, skipping the bytes every
-    // key shares (the upper byte of each unit, mostly), so archive order stays among equal keys.
-    std::vector<Item> moved(items.size());
-    for (int shift = 0; shift < 64; shift += 8) {
-        std::array<qsizetype, 256> start{};
-        for (const Item& item : items) ++start[(item.key >> shift) & 0xFF];
-        if (start[(items.front().key >> shift) & 0xFF] == n) continue;
-        qsizetype sum = 0;
-        for (qsizetype& count : start) sum += std::exchange(count, sum);
-        for (const Item& item : items) moved[size_t(start[(item.key >> shift) & 0xFF]++)] = item;
-        items.swap(moved);
-    }
-    // Then each run of equal keys by the rest of the texts, equal texts in archive order.
-    for (auto run = items.begin(); run != items.end();) {
-        const auto end = std::find_if(run, items.end(), [&](const Item& item) { return item.key != run->key; });
-        if (end - run > 1)
-            std::sort(run, end, [&](const Item& x, const Item& y) {
-                const int c = CompareListText(QStringView(entries.at(x.index).line).mid(shared),
-                                              QStringView(entries.at(y.index).line).mid(shared));
-                return c != 0 ? c < 0 : x.index < y.index;
-            });
-        run = end;
-    }
-    QList<ListEntry> sorted;
-    sorted.reserve(n);
-    for (const Item& item : items) sorted.append(std::move(entries[item.index]));
-    entries = std::move(sorted);
+    quint64 key = 0;
+    for (qsizetype i = offset; i < offset + 4; ++i)
+        key = (key << 16) | (i < line.size() ? foldToUpper(line[i].unicode()) : 0u);
+    return key;
 }
 
 } // namespace
@@ -143,84 +97,292 @@ LineFormat::LineFormat(const RecordLayout& layout, const QList<ListColumn>& colu
             joinedOffset = layout.offset(joined);
             joinedCapacity = layout.field(joined).capacity;
         }
-        Q_ASSERT_X(std::all_of(c.prefix.cbegin(), c.prefix.cend(), fitsCp1252), "LineFormat", qPrintable(c.prefix));
-        cols.append({toCp1252(c.prefix), layout.offset(index), layout.field(index).capacity, c.width, joinedOffset,
-                     joinedCapacity});
+        cols.append({c.prefix, layout.offset(index), layout.field(index).capacity, c.width, joinedOffset, joinedCapacity});
     }
 }
 
 namespace {
 
-// Writes at most `budget` bytes of the field; returns how many it wrote.
-int putField(char*& d, QByteArrayView field, int budget)
+// The characters of the 256 Windows-1252 bytes.
+std::array<char16_t, 256> cp1252Characters()
 {
+    std::array<char16_t, 256> table{};
+    for (int b = 0; b < 256; ++b) table[size_t(b)] = fromCp1252Byte(static_cast<unsigned char>(b));
+    return table;
+}
+
+// Decodes at most `budget` bytes of the field (Windows-1252) at `d`; returns how many it wrote.
+int putField(char16_t*& d, QByteArrayView field, int budget)
+{
+    static const std::array<char16_t, 256> characters = cp1252Characters();
     const int n = int(qMin<qsizetype>(field.size(), budget));
-    std::memcpy(d, field.data(), size_t(n));
+    const auto* bytes = reinterpret_cast<const unsigned char*>(field.data());
+    // Latin-1 first, sixteen bytes at a time where the processor can; then, in the few fields
+    // with a byte above 0x7F, the bytes 0x80-0x9F, where Windows-1252 has its own characters (the
+    // euro sign).
+    int k = 0;
+    bool high = false;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    for (; k + 16 <= n; k += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + k));
+        high = high || _mm_movemask_epi8(chunk) != 0;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + k), _mm_unpacklo_epi8(chunk, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + k + 8), _mm_unpackhi_epi8(chunk, zero));
+    }
+    if (k + 8 <= n) {
+        const __m128i chunk = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes + k));
+        high = high || (_mm_movemask_epi8(chunk) & 0xFF) != 0;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + k), _mm_unpacklo_epi8(chunk, zero));
+        k += 8;
+    }
+#endif
+    unsigned char any = 0;
+    for (; k < n; ++k) {
+        d[k] = bytes[k];
+        any |= bytes[k];
+    }
+    high = high || any > 0x7F;
+    if (high)
+        for (k = 0; k < n; ++k) d[k] = characters[bytes[k]];
     d += n;
     return n;
 }
 
-// Bytes as text: Latin-1, whose conversion is fast, except for the bytes 0x80-0x9F, where
-// Windows-1252 has its own characters (the euro sign of the receipt lines). Eight bytes are
-// tested at a time: most hold no byte above 0x7F.
-QString fromRecordBytes(const char* bytes, qsizetype n)
-{
-    QString text = QString::fromLatin1(bytes, n);
-    QChar* out = nullptr;
-    const auto fix = [&](qsizetype k) {
-        const auto b = static_cast<unsigned char>(bytes[k]);
-        if ((b & 0xE0) != 0x80) return;
-        if (!out) out = text.data();
-        out[k] = QChar(fromCp1252Byte(b));
-    };
-    qsizetype i = 0;
-    for (; i + 8 <= n; i += 8) {
-        quint64 word;
-        std::memcpy(&word, bytes + i, sizeof word);
-        if (word & 0x8080808080808080ULL)
-            for (qsizetype k = i; k < i + 8; ++k) fix(k);
-    }
-    for (; i < n; ++i) fix(i);
-    return text;
-}
-
 } // namespace
 
-QString LineFormat::line(const char* record) const
+qsizetype LineFormat::measure(const char* record, Fields& fields) const
 {
-    // Lists of 100,000 lines: each line is put together once as the record's own bytes, then
-    // read as text in one go.
-    QByteArrayView first[MaxColumns], second[MaxColumns];
     qsizetype length = 0;
     for (qsizetype i = 0; i < cols.size(); ++i) {
         const Column& c = cols[i];
-        first[i] = storedBytes(record + c.offset, c.capacity);
+        fields.first[i] = storedBytes(record + c.offset, c.capacity);
         const bool joined = c.joinedOffset >= 0;
-        if (joined) second[i] = storedBytes(record + c.joinedOffset, c.joinedCapacity);
+        if (joined) fields.second[i] = storedBytes(record + c.joinedOffset, c.joinedCapacity);
         const bool last = i + 1 == cols.size();
-        const qsizetype value = first[i].size() + (joined ? 1 + second[i].size() : 0);
+        const qsizetype value = fields.first[i].size() + (joined ? 1 + fields.second[i].size() : 0);
         length += c.prefix.size() + (last ? value : c.width);
     }
-    QVarLengthArray<char, 1024> bytes(length);
-    char* d = bytes.data();
+    return length;
+}
+
+void LineFormat::write(const Fields& fields, char16_t* d) const
+{
     for (qsizetype i = 0; i < cols.size(); ++i) {
         const Column& c = cols[i];
         const bool last = i + 1 == cols.size();
-        std::memcpy(d, c.prefix.constData(), size_t(c.prefix.size()));
-        d += c.prefix.size();
+        // A few characters: copied here rather than by a call.
+        const auto* prefix = reinterpret_cast<const char16_t*>(c.prefix.utf16());
+        for (qsizetype k = 0; k < c.prefix.size(); ++k) *d++ = prefix[k];
         const int budget = last ? std::numeric_limits<int>::max() : c.width;
-        int written = putField(d, first[i], budget);
+        int written = putField(d, fields.first[i], budget);
         if (c.joinedOffset >= 0 && written < budget) {
-            *d++ = ' ';
+            *d++ = u' ';
             ++written;
-            written += putField(d, second[i], budget - written);
+            written += putField(d, fields.second[i], budget - written);
         }
         if (!last) {
-            std::memset(d, ' ', size_t(c.width - written));
+            std::fill_n(d, c.width - written, u' ');
             d += c.width - written;
         }
     }
-    return fromRecordBytes(bytes.data(), length);
+}
+
+qsizetype LineFormat::sharedLength() const
+{
+    return cols.isEmpty() ? 0 : cols.first().prefix.size();
+}
+
+qsizetype LineFormat::usualLength() const
+{
+    qsizetype length = 0;
+    for (qsizetype i = 0; i < cols.size(); ++i) length += cols[i].prefix.size() + (i + 1 < cols.size() ? cols[i].width : 16);
+    return length;
+}
+
+QString LineFormat::line(const char* record) const
+{
+    Fields fields;
+    QString text(measure(record, fields), Qt::Uninitialized);
+    write(fields, reinterpret_cast<char16_t*>(text.data()));
+    return text;
+}
+
+ListLines::ListLines(std::initializer_list<ListEntry> entries)
+{
+    for (const ListEntry& e : entries) append(e);
+}
+
+ListLines::ListLines(const QList<ListEntry>& entries)
+{
+    for (const ListEntry& e : entries) append(e);
+}
+
+QStringList ListLines::texts() const
+{
+    QStringList out;
+    out.reserve(rows.size());
+    for (qsizetype i = 0; i < size(); ++i) out.append(line(i).toString());
+    return out;
+}
+
+void ListLines::reserve(qsizetype lines, qsizetype characters)
+{
+    rows.reserve(rows.size() + size_t(lines));
+    text.reserve(text.size() + characters);
+}
+
+void ListLines::append(QStringView line, int position, quint64 digest)
+{
+    keyFrom(0);
+    rows.push_back({text.size(), int(line.size()), position, digest});
+    text.append(line);
+    if (keyed) giveKeys(rows.back());
+}
+
+void ListLines::append(const LineFormat& format, const char* record, int position, quint64 digest)
+{
+    // 100,000 lines of a scan: each is measured, then decoded in place at the end of the text,
+    // which grows by doubling; no text of its own, no allocation per line.
+    LineFormat::Fields fields;
+    const qsizetype length = format.measure(record, fields);
+    const qsizetype start = text.size();
+    text.resize(start + length);
+    format.write(fields, reinterpret_cast<char16_t*>(text.data()) + start);
+    keyFrom(format.sharedLength());
+    rows.push_back({start, int(length), position, digest});
+    if (keyed) giveKeys(rows.back());
+}
+
+void ListLines::keyFrom(qsizetype offset)
+{
+    if (rows.empty()) {
+        keyOffset = offset;
+        keyed = true;
+    } else if (offset != keyOffset) {
+        keyed = false;
+    }
+}
+
+void ListLines::insert(qsizetype i, const ListEntry& entry)
+{
+    rows.insert(rows.begin() + i, {text.size(), int(entry.line.size()), entry.position, entry.digest});
+    text.append(entry.line);
+    keyed = false;
+}
+
+void ListLines::giveKeys(Row& row) const
+{
+    const QStringView written(text.constData() + row.start, row.length);
+    row.key = keyAt(written, keyOffset);
+    row.next = keyAt(written, keyOffset + 4);
+}
+
+// 100,000 lines that share their beginnings ("Ric. n. ", the same surname) are ordered by keys,
+// not by comparing texts: each line's keys are its eight folded units after the part all lines
+// share, taken as the line is written, while it is at hand. The lines are ordered by their keys,
+// then each run of equal keys by the eight units after, and so on until the lines of a run differ
+// or end; equal lines keep the order they came in.
+void ListLines::sort()
+{
+    const qsizetype n = size();
+    if (n < 2) return;
+    if (!keyed) {
+        // Lines put in one by one: the keys after the part they share, found now.
+        const QStringView first = line(0);
+        keyOffset = first.size();
+        for (qsizetype k = 1; k < n && keyOffset > 0; ++k) {
+            const QStringView other = line(k);
+            qsizetype i = 0;
+            const qsizetype limit = std::min(keyOffset, other.size());
+            while (i < limit && other[i] == first[i]) ++i;
+            keyOffset = i;
+        }
+        for (Row& row : rows) giveKeys(row);
+        keyed = true;
+    }
+    struct Item {
+        quint64 key;     // four folded units from the run's offset
+        quint64 next;    // the four after them
+        qsizetype index;
+    };
+    std::vector<Item> items(static_cast<size_t>(n));
+    for (qsizetype k = 0; k < n; ++k) items[size_t(k)] = {rows[size_t(k)].key, rows[size_t(k)].next, k};
+    const auto before = [](const Item& x, const Item& y) {
+        if (x.key != y.key) return x.key < y.key;
+        return x.next != y.next ? x.next < y.next : x.index < y.index;
+    };
+    // All the lines: a stable radix sort by the first key, a byte a pass, skipping the bytes every
+    // key shares (the upper byte of each unit, mostly); then each run of equal first keys by the
+    // second key.
+    {
+        std::vector<Item> moved(items.size());
+        for (int shift = 0; shift < 64; shift += 8) {
+            std::array<size_t, 256> start{};
+            for (const Item& item : items) ++start[(item.key >> shift) & 0xFF];
+            if (start[(items.front().key >> shift) & 0xFF] == items.size()) continue;
+            size_t sum = 0;
+            for (size_t& count : start) sum += std::exchange(count, sum);
+            for (const Item& item : items) moved[start[(item.key >> shift) & 0xFF]++] = item;
+            items.swap(moved);
+        }
+        for (auto run = items.begin(); run != items.end();) {
+            const auto end = std::find_if(run, items.end(), [&](const Item& item) { return item.key != run->key; });
+            if (end - run > 1) std::sort(run, end, before);
+            run = end;
+        }
+    }
+    // Then each run of equal keys: lines that all end within the keys are equal but for their
+    // lengths; others are ordered by the keys further on.
+    struct Range {
+        size_t begin, end;
+        qsizetype offset;   // of the keys the run shares
+    };
+    std::vector<Range> runs{{0, items.size(), keyOffset}};
+    bool whole = true;   // the first range, already ordered
+    while (!runs.empty()) {
+        const Range r = runs.back();
+        runs.pop_back();
+        const auto from = items.begin() + qsizetype(r.begin), to = items.begin() + qsizetype(r.end);
+        if (!whole) {
+            for (auto item = from; item != to; ++item) {
+                item->key = keyAt(line(item->index), r.offset);
+                item->next = keyAt(line(item->index), r.offset + 4);
+            }
+            std::sort(from, to, before);
+        }
+        whole = false;
+        for (auto run = from; run != to;) {
+            const auto end = std::find_if(run, to, [&](const Item& item) {
+                return item.key != run->key || item.next != run->next;
+            });
+            if (end - run > 1) {
+                const bool longer =
+                    std::any_of(run, end, [&](const Item& item) { return line(item.index).size() > r.offset + 8; });
+                if (longer) {
+                    runs.push_back({size_t(run - items.begin()), size_t(end - items.begin()), r.offset + 8});
+                } else {
+                    std::sort(run, end, [&](const Item& x, const Item& y) {
+                        const qsizetype a = line(x.index).size(), b = line(y.index).size();
+                        return a != b ? a < b : x.index < y.index;
+                    });
+                }
+            }
+            run = end;
+        }
+    }
+    std::vector<Row> sorted;
+    sorted.reserve(rows.size());
+    for (const Item& item : items) sorted.push_back(rows[size_t(item.index)]);
+    rows = std::move(sorted);
+}
+
+void ListLines::clear()
+{
+    text.clear();
+    rows.clear();
+    keyOffset = 0;
+    keyed = true;
 }
 
 int CompareListText(QStringView a, QStringView b)
@@ -263,9 +425,8 @@ int ResultModel::rowCount(const QModelIndex& parent) const
 QVariant ResultModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rows.size()) return {};
-    const ListEntry& e = rows.at(index.row());
-    if (role == Qt::DisplayRole) return e.line;
-    if (role == PositionRole) return e.position;
+    if (role == Qt::DisplayRole) return rows.line(index.row()).toString();
+    if (role == PositionRole) return rows.position(index.row());
     return {};
 }
 
@@ -277,31 +438,32 @@ void ResultModel::clear()
     endResetModel();
 }
 
-void ResultModel::append(QList<ListEntry> entries)
+void ResultModel::append(ListLines lines)
 {
-    if (entries.isEmpty()) return;
+    if (lines.isEmpty()) return;
     const int first = int(rows.size());
-    qsizetype most = longest < 0 ? -1 : rows.at(longest).line.size();
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        if (entries.at(i).line.size() > most) {
-            most = entries.at(i).line.size();
+    int most = longest < 0 ? -1 : int(rows.line(longest).size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines.line(i).size() > most) {
+            most = int(lines.line(i).size());
             longest = first + int(i);
         }
     }
     // One insertion for all the lines, so the view lays itself out once.
-    beginInsertRows({}, first, int(first + entries.size() - 1));
-    if (rows.isEmpty()) rows = std::move(entries);
-    else rows.append(std::move(entries));
+    beginInsertRows({}, first, int(first + lines.size() - 1));
+    if (rows.isEmpty()) rows = std::move(lines);
+    else
+        for (qsizetype i = 0; i < lines.size(); ++i) rows.append(lines.line(i), lines.position(i), lines.digest(i));
     endInsertRows();
 }
 
-void ResultModel::insert(int row, ListEntry entry)
+void ResultModel::insert(int row, const ListEntry& entry)
 {
-    const qsizetype most = longest < 0 ? -1 : rows.at(longest).line.size();
+    const qsizetype most = longest < 0 ? -1 : rows.line(longest).size();
     if (longest >= row) ++longest;
     if (entry.line.size() > most) longest = row;
     beginInsertRows({}, row, row);
-    rows.insert(row, std::move(entry));
+    rows.insert(row, entry);
     endInsertRows();
 }
 
@@ -343,23 +505,15 @@ bool ResultView::viewportEvent(QEvent* event)
     return QListView::viewportEvent(event);
 }
 
-const ListEntry* ResultView::item(int row) const
+std::optional<ListEntry> ResultView::item(int row) const
 {
-    const QList<ListEntry>& all = rows->entries();
-    return row >= 0 && row < all.size() ? &all.at(row) : nullptr;
+    if (row < 0 || row >= rows->entries().size()) return std::nullopt;
+    return rows->entries().entry(row);
 }
 
-int ResultView::row(const ListEntry* item) const
+QRect ResultView::visualItemRect(int row) const
 {
-    const QList<ListEntry>& all = rows->entries();
-    if (!item || all.isEmpty() || item < all.constData() || item >= all.constData() + all.size()) return -1;
-    return int(item - all.constData());
-}
-
-QRect ResultView::visualItemRect(const ListEntry* item) const
-{
-    const int r = row(item);
-    return r < 0 ? QRect() : visualRect(rows->index(r));
+    return row < 0 || row >= count() ? QRect() : visualRect(rows->index(row));
 }
 
 ResultList::ResultList(ResultView* list, Order order, int itemWidth) : lst(list), order(order)
@@ -380,22 +534,26 @@ void ResultList::clear()
     lst->lines()->clear();
 }
 
-void ResultList::add(QList<ListEntry> entries)
+void ResultList::add(ListLines lines)
 {
-    if (entries.isEmpty()) return;
+    if (lines.isEmpty()) return;
     ResultModel* model = lst->lines();
     if (order == Order::Insertion || model->entries().isEmpty()) {
         // A sorted list being filled: order the lines once; equal lines keep their archive order.
-        if (order == Order::Sorted) sortLines(entries);
-        model->append(std::move(entries));
+        if (order == Order::Sorted) lines.sort();
+        model->append(std::move(lines));
         return;
     }
-    for (ListEntry& e : entries) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
         // After the last line that does not come after this one.
-        const QList<ListEntry>& all = model->entries();
-        const auto at = std::upper_bound(all.cbegin(), all.cend(), e,
-                                         [](const ListEntry& x, const ListEntry& y) { return ListTextLess(x.line, y.line); });
-        model->insert(int(at - all.cbegin()), std::move(e));
+        const ListLines& all = model->entries();
+        qsizetype low = 0, high = all.size();
+        while (low < high) {
+            const qsizetype mid = (low + high) / 2;
+            if (ListTextLess(lines.line(i), all.line(mid))) high = mid;
+            else low = mid + 1;
+        }
+        model->insert(int(low), lines.entry(i));
     }
 }
 
@@ -406,9 +564,7 @@ int ResultList::count() const
 
 std::optional<ListEntry> ResultList::selected() const
 {
-    const int row = SelectedRow(lst);
-    if (row < 0) return std::nullopt;
-    return *lst->item(row);
+    return lst->item(SelectedRow(lst));
 }
 
 std::optional<int> ResultList::selectedPosition() const
@@ -446,11 +602,7 @@ std::optional<ChosenRecord> ReadChosenRecord(const QString& path, const RecordLa
 
 QStringList ResultList::lines() const
 {
-    QStringList out;
-    const QList<ListEntry>& all = lst->lines()->entries();
-    out.reserve(all.size());
-    for (const ListEntry& e : all) out.append(e.line);
-    return out;
+    return lst->lines()->entries().texts();
 }
 
 int SelectedRow(const ResultView* list)

@@ -9,8 +9,10 @@
 #include <QListView>
 #include <QString>
 #include <QStringView>
-#include <functional>
+#include <QStringList>
+#include <initializer_list>
 #include <optional>
+#include <vector>
 
 // A column value: trimmed, then padded with blanks and cut to `width`, so every column starts
 // at the same character in every line. Longer values are cut without any mark.
@@ -38,25 +40,42 @@ struct ListColumn {
     QString joined = {};   // the second field, or none
 };
 
+class ListLines;
+
 // A record's list line, with the columns resolved against the layout once, so lines are
-// built straight from the record bytes a scan hands over. The fixed texts must fit the records'
-// code page (Windows-1252).
+// decoded straight from the record bytes a scan hands over into their final text.
 class LineFormat {
 public:
     static constexpr int MaxColumns = 16;
     LineFormat(const RecordLayout& layout, const QList<ListColumn>& columns);
     QString line(const char* record) const;
     QString line(const Record& record) const { return line(record.bytes().constData()); }
+    // The length of a line whose last value has 16 characters: what a list of these lines
+    // reserves a line.
+    qsizetype usualLength() const;
+    // How many characters every line begins with: the first column's fixed text.
+    qsizetype sharedLength() const;
 
 private:
+    friend class ListLines;
     struct Column {
-        QByteArray prefix;    // in the code page of the records
+        QString prefix;
         int offset;
         int capacity;
         int width;
         int joinedOffset;     // -1 when the column shows one field
         int joinedCapacity;
     };
+    // Each column's stored field bytes (and its joined field's) in one record.
+    struct Fields {
+        QByteArrayView first[MaxColumns];
+        QByteArrayView second[MaxColumns];
+    };
+    // The length of the record's line, its fields found on the way.
+    qsizetype measure(const char* record, Fields& fields) const;
+    // Writes the line of `fields`, measure()'s length, at `out`.
+    void write(const Fields& fields, char16_t* out) const;
+
     QList<Column> cols;
 };
 
@@ -77,11 +96,60 @@ struct ListEntry {
     quint64 digest = 0;
     QString text() const { return line; }
 };
-// Lists of 100,000 lines grow and sort by moving bytes, not entry by entry.
 Q_DECLARE_TYPEINFO(ListEntry, Q_RELOCATABLE_TYPE);
 
-// A record's list line, from its bytes as a scan hands them over.
-using RecordLine = std::function<QString(const char* record)>;
+// The lines of a list, each with its record's position and digest: every line's characters one
+// after another in one text, never an object per line, so 100,000 lines cost little more than
+// their characters and are built, ordered and dropped at once.
+class ListLines {
+public:
+    ListLines() = default;
+    ListLines(std::initializer_list<ListEntry> entries);
+    ListLines(const QList<ListEntry>& entries);
+
+    qsizetype size() const { return qsizetype(rows.size()); }
+    bool isEmpty() const { return rows.empty(); }
+    QStringView line(qsizetype i) const
+    {
+        const Row& row = rows[size_t(i)];
+        return QStringView(text.constData() + row.start, row.length);
+    }
+    int position(qsizetype i) const { return rows[size_t(i)].position; }
+    quint64 digest(qsizetype i) const { return rows[size_t(i)].digest; }
+    ListEntry entry(qsizetype i) const { return {line(i).toString(), position(i), digest(i)}; }
+    // Every line, in order.
+    QStringList texts() const;
+
+    // Room for `lines` more lines of `characters` more characters in all, taken at once: a scan
+    // reserves for every record it reads, and only what is written is used.
+    void reserve(qsizetype lines, qsizetype characters);
+    void append(QStringView line, int position, quint64 digest = 0);
+    void append(const ListEntry& entry) { append(entry.line, entry.position, entry.digest); }
+    // The line `format` gives of `record`, written straight into the lines' text.
+    void append(const LineFormat& format, const char* record, int position, quint64 digest = 0);
+    void insert(qsizetype i, const ListEntry& entry);
+    // In list order (CompareListText), equal lines in the order they came.
+    void sort();
+    void clear();
+
+private:
+    struct Row {
+        qsizetype start;
+        int length;
+        int position;
+        quint64 digest;
+        quint64 key = 0;    // the order keys (sort): four folded units from keyOffset
+        quint64 next = 0;   // and the four after them
+    };
+    // The lines appended from now on share `offset` characters: their keys start there.
+    void keyFrom(qsizetype offset);
+    void giveKeys(Row& row) const;
+
+    QString text;
+    std::vector<Row> rows;
+    qsizetype keyOffset = 0;   // every line begins with the same characters up to here
+    bool keyed = true;         // every row has its keys from keyOffset
+};
 
 // The record of a chosen line, read whole, and its position.
 struct ChosenRecord {
@@ -99,8 +167,8 @@ std::optional<ChosenRecord> ReadChosenRecord(const QString& path, const RecordLa
 // Courier New 12, the font every list line is drawn in.
 QFont ListFont();
 
-// The lines of a result list and their record positions, in list order: one compact model,
-// never an object per line, so 100,000 lines cost little more than their texts.
+// The lines of a result list and their record positions, in list order: a view's model over
+// its ListLines.
 class ResultModel : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -110,15 +178,15 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
-    const QList<ListEntry>& entries() const { return rows; }
+    const ListLines& entries() const { return rows; }
     // The row of a line with the most characters; -1 when empty.
     int longestRow() const { return longest; }
     void clear();
-    void append(QList<ListEntry> entries);
-    void insert(int row, ListEntry entry);
+    void append(ListLines lines);
+    void insert(int row, const ListEntry& entry);
 
 private:
-    QList<ListEntry> rows;
+    ListLines rows;
     int longest = -1;
 };
 
@@ -141,11 +209,10 @@ public:
 
     ResultModel* lines() const { return rows; }
     int count() const { return int(rows->entries().size()); }
-    // The line at `row` (its text() and position), or nullptr outside the list; valid until the
-    // list changes.
-    const ListEntry* item(int row) const;
-    int row(const ListEntry* item) const;
-    QRect visualItemRect(const ListEntry* item) const;
+    // The line at `row` (its text() and position), or none outside the list.
+    std::optional<ListEntry> item(int row) const;
+    // Where the line at `row` is drawn; empty outside the list.
+    QRect visualItemRect(int row) const;
 
 protected:
     bool viewportEvent(QEvent* event) override;
@@ -166,8 +233,8 @@ public:
     ResultView* widget() const { return lst; }
     void clear();
     // Adds the lines at the end; a sorted list places each by its text (after equal lines).
-    void add(QList<ListEntry> entries);
-    void add(const QString& line, int position) { add(QList<ListEntry>{{line, position}}); }
+    void add(ListLines lines);
+    void add(const QString& line, int position) { add(ListLines{{line, position}}); }
     int count() const;
 
     // The selected line with its record position; none when no line is selected.
@@ -176,7 +243,7 @@ public:
     // Every line in list order, as shown.
     QStringList lines() const;
 
-    static int position(const ListEntry* item) { return item ? item->position : 0; }
+    static int position(const std::optional<ListEntry>& item) { return item ? item->position : 0; }
 
 private:
     ResultView* lst;

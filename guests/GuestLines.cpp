@@ -16,32 +16,32 @@ QList<ListColumn> guestColumns(const QString& lastLabel, const QString& lastFiel
     };
 }
 
-const LineFormat& guestFormat()
+} // namespace
+
+const LineFormat& GuestLineFormat()
 {
     static const LineFormat format(TSchedaCliente::layout(), guestColumns(QStringLiteral("  Note: "), QStringLiteral("Note")));
     return format;
 }
 
-const LineFormat& followUpFormat()
+const LineFormat& FollowUpLineFormat()
 {
     static const LineFormat format(TSchedaCliente::layout(),
                                    guestColumns(QStringLiteral("  Questioni: "), QStringLiteral("Questioni")));
     return format;
 }
 
-} // namespace
-
 QString GuestLine(const char* record)
 {
-    return guestFormat().line(record);
+    return GuestLineFormat().line(record);
 }
 
 QString FollowUpLine(const char* record)
 {
-    return followUpFormat().line(record);
+    return FollowUpLineFormat().line(record);
 }
 
-void FlaggedGuests(const QString& path, QList<ListEntry>& lines)
+void FlaggedGuests(const QString& path, ListLines& lines)
 {
-    FindFlagged(path, TSchedaCliente::layout(), QStringLiteral("Segnala"), StoredFlagOn, FollowUpLine, lines);
+    FindFlagged(path, TSchedaCliente::layout(), QStringLiteral("Segnala"), StoredFlagOn, FollowUpLineFormat(), lines);
 }

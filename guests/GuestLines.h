@@ -6,11 +6,13 @@
 #include <QString>
 
 // "<Cognome Nome 30>  Cel. <Cellulare 20>  C.F. <CodFisc 16>  Note: <Note>"
+const LineFormat& GuestLineFormat();
 QString GuestLine(const char* record);
 // The same columns ending "  Questioni: <Questioni>".
+const LineFormat& FollowUpLineFormat();
 QString FollowUpLine(const char* record);
 
 // Appends the cards whose follow-up flag is "Sì", in archive order, with their follow-up lines.
 // A missing archive is created empty. On a failure the lines appended so far stay and
 // ArchiveError is thrown.
-void FlaggedGuests(const QString& path, QList<ListEntry>& lines);
+void FlaggedGuests(const QString& path, ListLines& lines);

@@ -52,7 +52,7 @@ void TfrmTrovaClienti::FormShow()
 void TfrmTrovaClienti::btnCercaClick()
 {
     const QList<Criterion> typed = panAvvio->typed();
-    runSearch([&] { return FindRecords(guestArchivePath(), TSchedaCliente::layout(), typed, GuestLine); });
+    runSearch([&] { return FindRecords(guestArchivePath(), TSchedaCliente::layout(), typed, GuestLineFormat()); });
 }
 
 ListDialog::PickSource TfrmTrovaClienti::pickSource() const

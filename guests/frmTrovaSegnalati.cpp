@@ -24,7 +24,7 @@ TfrmTrovaSegnalati::TfrmTrovaSegnalati(QWidget* parent)
 void TfrmTrovaSegnalati::FormShow()
 {
     panContainer->reset();
-    QList<ListEntry> lines;
+    ListLines lines;
     try {
         FlaggedGuests(guestArchivePath(), lines);
     } catch (const ArchiveError&) {

@@ -6,9 +6,7 @@
 
 #include <optional>
 
-namespace {
-
-const LineFormat& cardLineFormat()
+const LineFormat& PriceListLineFormat()
 {
     static const LineFormat format(TSchedaServizio::layout(),
                                    {
@@ -20,6 +18,8 @@ const LineFormat& cardLineFormat()
                                    });
     return format;
 }
+
+namespace {
 
 // A number field of a card as the scan hands it over; none when it is not a number.
 struct NumberField {
@@ -39,23 +39,24 @@ struct NumberField {
 
 QString PriceListLine(const char* record)
 {
-    return cardLineFormat().line(record);
+    return PriceListLineFormat().line(record);
 }
 
-QList<ListEntry> FindCards(const QString& path, const QList<Criterion>& criteria)
+ListLines FindCards(const QString& path, const QList<Criterion>& criteria)
 {
-    return FindRecords(path, TSchedaServizio::layout(), criteria, PriceListLine);
+    return FindRecords(path, TSchedaServizio::layout(), criteria, PriceListLineFormat());
 }
 
-void BelowMinimumCards(const QString& path, QList<ListEntry>& lines)
+void BelowMinimumCards(const QString& path, ListLines& lines)
 {
     static const NumberField stock(QStringLiteral("Giacenza"));
     static const NumberField level(QStringLiteral("Sottoscorta"));
     ArchiveFile archive(path, TSchedaServizio::Size);
+    lines.reserve(archive.count(), archive.count() * PriceListLineFormat().usualLength());
     archive.scan([&](int position, const char* record) {
         // A card that cannot be compared says nothing about the cards after it.
         const std::optional<double> s = stock.read(record), l = level.read(record);
-        if (s && l && *s <= *l) lines.append({PriceListLine(record), position, RecordDigest(record, TSchedaServizio::Size)});
+        if (s && l && *s <= *l) lines.append(PriceListLineFormat(), record, position, RecordDigest(record, TSchedaServizio::Size));
         return true;
     });
     archive.close();

@@ -9,12 +9,13 @@
 
 // "<Descrizione 35>  Tipo: <Tipologia 25>  Importo: € <Prezzo 10>  Giacenza: <Giacenza 12>
 //   Note: <Note>"
+const LineFormat& PriceListLineFormat();
 QString PriceListLine(const char* record);
 
 // Every card of the archive at `path` that the criteria find (FindRecords).
-QList<ListEntry> FindCards(const QString& path, const QList<Criterion>& criteria);
+ListLines FindCards(const QString& path, const QList<Criterion>& criteria);
 
 // Appends the cards whose stock is at or below their warning level, in archive order. A card
 // whose stock or level is not a number is left out. On a failure the lines appended so far
 // stay and ArchiveError is thrown.
-void BelowMinimumCards(const QString& path, QList<ListEntry>& lines);
+void BelowMinimumCards(const QString& path, ListLines& lines);

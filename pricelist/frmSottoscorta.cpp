@@ -22,7 +22,7 @@ void TfrmSottoscorta::FormShow()
 {
     panContainer->reset();
     panContainer->list().clear();
-    QList<ListEntry> lines;
+    ListLines lines;
     bool failed = false;
     try {
         BelowMinimumCards(priceListPath(), lines);

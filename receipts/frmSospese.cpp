@@ -17,12 +17,12 @@ void TfrmSospese::FormShow()
 {
     panContainer->reset();
     panContainer->list().clear();
-    QList<ListEntry> lines;
+    ListLines lines;
     try {
         UnpaidReceipts(archivePath(), lines);
     } catch (const ArchiveError&) {
         // The list keeps the receipts read before the failure.
     }
-    panContainer->list().add(lines);
+    panContainer->list().add(std::move(lines));
     txtTrova->setFocus();
 }

@@ -3,16 +3,6 @@
 #include "common/FieldCoding.h"
 #include "records/SchedaRicevuta.h"
 
-namespace {
-
-const LineFormat& receiptLineFormat()
-{
-    static const LineFormat format(TSchedaRicevuta::layout(), ReceiptLineColumns(QStringLiteral("  Totale: € ")));
-    return format;
-}
-
-} // namespace
-
 QList<ListColumn> ReceiptLineColumns(const QString& totalLabel)
 {
     return {
@@ -26,17 +16,23 @@ QList<ListColumn> ReceiptLineColumns(const QString& totalLabel)
     };
 }
 
+const LineFormat& ReceiptLineFormat()
+{
+    static const LineFormat format(TSchedaRicevuta::layout(), ReceiptLineColumns(QStringLiteral("  Totale: € ")));
+    return format;
+}
+
 QString ReceiptLine(const char* record)
 {
-    return receiptLineFormat().line(record);
+    return ReceiptLineFormat().line(record);
 }
 
-QList<ListEntry> FindReceipts(const QString& path, const QList<Criterion>& criteria)
+ListLines FindReceipts(const QString& path, const QList<Criterion>& criteria)
 {
-    return FindRecords(path, TSchedaRicevuta::layout(), criteria, [](const char* record) { return ReceiptLine(record); });
+    return FindRecords(path, TSchedaRicevuta::layout(), criteria, ReceiptLineFormat());
 }
 
-void UnpaidReceipts(const QString& path, QList<ListEntry>& lines)
+void UnpaidReceipts(const QString& path, ListLines& lines)
 {
-    FindFlagged(path, TSchedaRicevuta::layout(), QStringLiteral("Saldata"), StoredFlagOff, ReceiptLine, lines);
+    FindFlagged(path, TSchedaRicevuta::layout(), QStringLiteral("Saldata"), StoredFlagOff, ReceiptLineFormat(), lines);
 }

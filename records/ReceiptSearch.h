@@ -9,13 +9,14 @@
 
 // "Ric. n. <NumRic 16>  Data: <Data 10>  <Cliente 32>  C.F. <CodFiscCliente 16>  Da: <Arrivo 10>
 //   A: <Partenza 10>  Totale: € <TotCorrispettivi>"
+const LineFormat& ReceiptLineFormat();
 QString ReceiptLine(const char* record);
 // The same columns, the last one's label given: the summaries end theirs differently.
 QList<ListColumn> ReceiptLineColumns(const QString& totalLabel);
 
 // Every receipt of the archive at `path` that the criteria find (FindRecords).
-QList<ListEntry> FindReceipts(const QString& path, const QList<Criterion>& criteria);
+ListLines FindReceipts(const QString& path, const QList<Criterion>& criteria);
 
 // Appends the receipts whose paid flag is "No", in archive order. On a failure the lines
 // appended so far stay and ArchiveError is thrown.
-void UnpaidReceipts(const QString& path, QList<ListEntry>& lines);
+void UnpaidReceipts(const QString& path, ListLines& lines);

@@ -91,6 +91,7 @@ SummaryScan ScanSummary(const QString& path, const QString& year, SummaryMonths 
     SummaryScan scan;
     try {
         ArchiveFile archive(path, TSchedaRicevuta::Size);
+        scan.lines.reserve(archive.count(), archive.count() * summaryLineFormat().usualLength());
         archive.scan([&](int position, const char* record) {
             const DateParts parts = data.date(record);
             if (parts.empty) return true;
@@ -106,7 +107,7 @@ SummaryScan ScanSummary(const QString& path, const QString& year, SummaryMonths 
                 }
                 values[k] = *value;
             }
-            scan.lines.append({SummaryLine(record), position});
+            scan.lines.append(summaryLineFormat(), record, position);
             for (int k = 0; k < SummaryScan::Sums; ++k) scan.sums[k] += values[k];
             return true;
         });

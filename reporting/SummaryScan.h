@@ -45,7 +45,7 @@ struct SummaryScan {
     enum Sum { Corrispettivi, Acconti, Tassa, Saldato, Sums };
     enum class Stop { None, Archive, Amount };
 
-    QList<ListEntry> lines;            // the receipts listed, in archive order
+    ListLines lines;                   // the receipts listed, in archive order
     std::array<double, Sums> sums{};   // of the receipts listed only
     bool datedSeen = false;            // a receipt with a date was read (the heading changes)
     Stop stop = Stop::None;            // why the scan ended early

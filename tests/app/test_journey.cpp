@@ -485,7 +485,7 @@ void JourneyTest::aHotelOwnersDay()
         QVERIFY(d->lstRecords->item(0)->text().startsWith(QStringLiteral("Ric. n. 100/2026          Data: 10/12/2026  Rossi Mario")));
         QVERIFY(d->lstRecords->item(0)->text().endsWith(QStringLiteral("Totale: € 352,50")));
         snapWindow(d, QStringLiteral("frmTrovaRicevute-risultati"));
-        const QRect line = d->lstRecords->visualItemRect(d->lstRecords->item(0));
+        const QRect line = d->lstRecords->visualItemRect(0);
         QTest::mouseDClick(d->lstRecords->viewport(), Qt::LeftButton, {}, line.center());
         QTRY_VERIFY(!d->isVisible());
     }));
@@ -508,7 +508,7 @@ void JourneyTest::aHotelOwnersDay()
         QCOMPARE(SelectedRow(d->lstRecords), -1);
         QTest::keyClick(d->btnTrova, Qt::Key_Return);
         QCOMPARE(SelectedRow(d->lstRecords), 1);
-        const QRect line = d->lstRecords->visualItemRect(d->lstRecords->item(1));
+        const QRect line = d->lstRecords->visualItemRect(1);
         QTest::mouseDClick(d->lstRecords->viewport(), Qt::LeftButton, {}, line.center());
         QTRY_VERIFY(!d->isVisible());
     }));

@@ -66,7 +66,7 @@ inline void doubleClickRow(ResultView* list, int row)
     QPoint at;
     if (row >= 0) {
         list->scrollTo(list->lines()->index(row));
-        at = list->visualItemRect(list->item(row)).center();
+        at = list->visualItemRect(row).center();
     } else {
         at = QPoint(5, list->viewport()->height() - 3);
     }

@@ -121,6 +121,14 @@ private slots:
         bytes[0] = 4;
         bytes.replace(1, 4, QByteArray("\tab\x01", 4));
         QCOMPARE(format.line(Record(layout, bytes)), QStringLiteral("ab             € 5"));
+        // A list's lines are written from the record bytes the same way, one after another.
+        ListLines lines;
+        lines.append(format, record.bytes().constData(), 3, 7);
+        lines.append(format, bytes.constData(), 4);
+        QCOMPARE(lines.texts(), (QStringList{QStringLiteral("Œuvre “Š” àè   € 5"), QStringLiteral("ab             € 5")}));
+        QCOMPARE(lines.position(0), 3);
+        QCOMPARE(lines.digest(0), 7u);
+        QCOMPARE(lines.position(1), 4);
     }
 };
 QUORVANI_TEST(ListLineTest)
@@ -198,6 +206,12 @@ private slots:
             QCOMPARE(list.item(row)->text(), expected[row].line);
             QCOMPARE(ResultList::position(list.item(row)), expected[row].position);
         }
+        // Lines put in place one by one, whose order keys are found when they are sorted: the
+        // same order.
+        ListLines placed(entries.mid(1));
+        placed.insert(0, entries.first());
+        placed.sort();
+        QCOMPARE(placed.texts(), result.lines());
     }
 
     void sortedAddPlacesByText()
@@ -276,8 +290,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&list));
         QCOMPARE(QFontInfo(list.font()).fixedPitch(), true);
         QCOMPARE(list.font().family(), QStringLiteral("Courier New"));
-        QCOMPARE(list.visualItemRect(list.item(0)).width(), 1400);
-        QCOMPARE(list.visualItemRect(list.item(1)).width(), 1400);
+        QCOMPARE(list.visualItemRect(0).width(), 1400);
+        QCOMPARE(list.visualItemRect(1).width(), 1400);
         QVERIFY(list.horizontalScrollBar()->isVisible());
         QVERIFY(list.horizontalScrollBar()->maximum() >= 1400 - list.viewport()->width());
     }

@@ -206,7 +206,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
         SelectRow(panel.lstRecords, 0);
         QWidget* viewport = panel.lstRecords->viewport();
-        const QPoint at = onALine ? panel.lstRecords->visualItemRect(panel.lstRecords->item(1)).center()
+        const QPoint at = onALine ? panel.lstRecords->visualItemRect(1).center()
                                   : QPoint(20, viewport->height() - 5);
         QVERIFY(!onALine || panel.lstRecords->indexAt(at).isValid());
         QVERIFY(onALine || !panel.lstRecords->indexAt(at).isValid());

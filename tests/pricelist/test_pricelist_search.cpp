@@ -57,6 +57,16 @@ struct PickerFixture : PriceListFixture {
         if (!QTest::qWaitForWindowActive(search.get())) return nullptr;
         return search;
     }
+    // The same, then every card listed: two twin cards stored give two equal lines (none otherwise).
+    std::unique_ptr<TfrmTrovaServizi> listTwins(const QString& tag)
+    {
+        auto search = openSearch(tag);
+        if (!search) return nullptr;
+        search->btnCerca->click();
+        const ResultView* list = search->lstRecords;
+        if (list->count() != 2 || list->item(0)->text() != list->item(1)->text()) return nullptr;
+        return search;
+    }
 
     // Every receipt line filled, so a line that changes shows.
     void fillReceiptLines()
@@ -400,11 +410,8 @@ private slots:
         f.fillReceiptLines();
         const QStringList receiptBefore = f.receiptShows();
         const QStringList priceListBefore = priceListShows(f.window.get());
-        auto search = f.openSearch(tag);
+        auto search = f.listTwins(tag);
         QVERIFY(search);
-        search->btnCerca->click();
-        QCOMPARE(search->lstRecords->count(), 2);
-        QCOMPARE(search->lstRecords->item(0)->text(), search->lstRecords->item(1)->text());
 
         doubleClickListRow(search->lstRecords, row);
         QVERIFY(!search->isVisible());
@@ -547,11 +554,8 @@ private slots:
         const QList<Record> cards = twinCards() + QList<Record>{fullCard(Shared35 + QStringLiteral("e"), "C")};
         f.store({cards[0], cards[1]});
         const QStringList priceListBefore = priceListShows(f.window.get());
-        auto search = f.openSearch(tag);
+        auto search = f.listTwins(tag);
         QVERIFY(search);
-        search->btnCerca->click();
-        QCOMPARE(search->lstRecords->count(), 2);
-        QCOMPARE(search->lstRecords->item(0)->text(), search->lstRecords->item(1)->text());
         const QByteArray bytes = twinArchive(stored, cards[0].bytes(), cards[1].bytes(), cards[2].bytes());
         f.env.writeFile(File, bytes);
 

@@ -66,10 +66,9 @@ QStringList numbers(const ResultView* list)
 void doubleClick(ResultView* list, int row)
 {
     QVERIFY(QTest::qWaitForWindowExposed(list->window()));
-    const ListEntry* item = list->item(row);
     list->scrollTo(list->lines()->index(row));
     // As the system delivers it: a click, then the second press as a double click.
-    const QPoint at = list->visualItemRect(item).center();
+    const QPoint at = list->visualItemRect(row).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);

@@ -11,7 +11,7 @@ inline void doubleClickListRow(ResultView* list, int row)
     QPoint at(5, list->viewport()->height() - 3);
     if (row >= 0) {
         list->scrollTo(list->lines()->index(row));
-        at = list->visualItemRect(list->item(row)).center();
+        at = list->visualItemRect(row).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     }
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
