@@ -67,7 +67,7 @@ ListLines FindRecords(const QString& path, const RecordLayout& layout, const QLi
         if (CriterionInUse(c)) inUse.append(resolve(layout, c));
     ListLines lines;
     ArchiveFile archive(path, layout.size());
-    lines.reserve(archive.count(), archive.count() * format.usualLength());
+    lines.reserve(archive.count(), archive.count() * format.longestLength());
     archive.scan([&](int position, const char* record) {
         for (const Resolved& c : inUse)
             if (!fieldHolds(record + c.offset, c.capacity, c)) return true;
@@ -84,7 +84,7 @@ void FindFlagged(const QString& path, const RecordLayout& layout, const QString&
     const int index = layout.indexOf(field);
     const int offset = layout.offset(index), capacity = layout.field(index).capacity;
     ArchiveFile archive(path, layout.size());
-    lines.reserve(archive.count(), archive.count() * format.usualLength());
+    lines.reserve(archive.count(), archive.count() * format.longestLength());
     archive.scan([&](int position, const char* record) {
         if (storedBytes(record + offset, capacity) == flag)
             lines.append(format, record, position, RecordDigest(record, layout.size()));

@@ -188,15 +188,15 @@ void LineFormat::write(const Fields& fields, char16_t* d) const
     }
 }
 
-qsizetype LineFormat::sharedLength() const
-{
-    return cols.isEmpty() ? 0 : cols.first().prefix.size();
-}
-
-qsizetype LineFormat::usualLength() const
+qsizetype LineFormat::longestLength() const
 {
     qsizetype length = 0;
-    for (qsizetype i = 0; i < cols.size(); ++i) length += cols[i].prefix.size() + (i + 1 < cols.size() ? cols[i].width : 16);
+    for (qsizetype i = 0; i < cols.size(); ++i) {
+        const Column& c = cols[i];
+        const bool last = i + 1 == cols.size();
+        length += c.prefix.size()
+            + (last ? c.capacity + (c.joinedOffset >= 0 ? 1 + c.joinedCapacity : 0) : c.width);
+    }
     return length;
 }
 
@@ -234,10 +234,9 @@ void ListLines::reserve(qsizetype lines, qsizetype characters)
 
 void ListLines::append(QStringView line, int position, quint64 digest)
 {
-    keyFrom(0);
     rows.push_back({text.size(), int(line.size()), position, digest});
     text.append(line);
-    if (keyed) giveKeys(rows.back());
+    takeKeys();
 }
 
 void ListLines::append(const LineFormat& format, const char* record, int position, quint64 digest)
@@ -249,19 +248,28 @@ void ListLines::append(const LineFormat& format, const char* record, int positio
     const qsizetype start = text.size();
     text.resize(start + length);
     format.write(fields, reinterpret_cast<char16_t*>(text.data()) + start);
-    keyFrom(format.sharedLength());
     rows.push_back({start, int(length), position, digest});
-    if (keyed) giveKeys(rows.back());
+    takeKeys();
 }
 
-void ListLines::keyFrom(qsizetype offset)
+void ListLines::takeKeys()
 {
-    if (rows.empty()) {
-        keyOffset = offset;
-        keyed = true;
-    } else if (offset != keyOffset) {
-        keyed = false;
+    // The part every line shares can only shrink as lines come: the keys of the lines before
+    // are taken again when they are sorted (stale), which is seldom more than the first line.
+    const QStringView written = line(size() - 1);
+    if (rows.size() == 1) {
+        keyOffset = written.size();
+    } else {
+        const QStringView first = line(0);
+        const qsizetype limit = std::min(keyOffset, written.size());
+        qsizetype i = 0;
+        while (i < limit && written[i] == first[i]) ++i;
+        if (i < keyOffset) {
+            keyOffset = i;
+            stale = size() - 1;
+        }
     }
+    if (keyed) giveKeys(rows.back());
 }
 
 void ListLines::insert(qsizetype i, const ListEntry& entry)
@@ -287,15 +295,17 @@ void ListLines::sort()
 {
     const qsizetype n = size();
     if (n < 2) return;
+    for (qsizetype k = 0; k < stale; ++k) giveKeys(rows[size_t(k)]);
+    stale = 0;
     if (!keyed) {
-        // Lines put in one by one: the keys after the part they share, found now.
-        const QStringView first = line(0);
-        keyOffset = first.size();
+        // Lines put in place one by one: the keys after the part the lines share, found now.
+        const QStringView firstLine = line(0);
+        keyOffset = firstLine.size();
         for (qsizetype k = 1; k < n && keyOffset > 0; ++k) {
             const QStringView other = line(k);
             qsizetype i = 0;
             const qsizetype limit = std::min(keyOffset, other.size());
-            while (i < limit && other[i] == first[i]) ++i;
+            while (i < limit && other[i] == firstLine[i]) ++i;
             keyOffset = i;
         }
         for (Row& row : rows) giveKeys(row);
@@ -308,30 +318,32 @@ void ListLines::sort()
     };
     std::vector<Item> items(static_cast<size_t>(n));
     for (qsizetype k = 0; k < n; ++k) items[size_t(k)] = {rows[size_t(k)].key, rows[size_t(k)].next, k};
-    const auto before = [](const Item& x, const Item& y) {
-        if (x.key != y.key) return x.key < y.key;
-        return x.next != y.next ? x.next < y.next : x.index < y.index;
+    // Orders the items of [begin, end), which come in the order of their indices, by their keys;
+    // equal keys keep that order. Many items: a stable radix sort, a byte of the second key then
+    // of the first a pass, skipping the bytes they all share (the upper byte of each unit, mostly).
+    std::vector<Item> moved;
+    const auto order = [&](size_t begin, size_t end) {
+        const auto from = items.begin() + qsizetype(begin), to = items.begin() + qsizetype(end);
+        if (end - begin < 256) {
+            std::sort(from, to, [](const Item& x, const Item& y) {
+                if (x.key != y.key) return x.key < y.key;
+                return x.next != y.next ? x.next < y.next : x.index < y.index;
+            });
+            return;
+        }
+        moved.resize(end - begin);
+        for (quint64 Item::*part : {&Item::next, &Item::key}) {
+            for (int shift = 0; shift < 64; shift += 8) {
+                std::array<size_t, 256> start{};
+                for (auto item = from; item != to; ++item) ++start[((*item).*part >> shift) & 0xFF];
+                if (start[((*from).*part >> shift) & 0xFF] == end - begin) continue;
+                size_t sum = 0;
+                for (size_t& count : start) sum += std::exchange(count, sum);
+                for (auto item = from; item != to; ++item) moved[start[((*item).*part >> shift) & 0xFF]++] = *item;
+                std::copy(moved.begin(), moved.end(), from);
+            }
+        }
     };
-    // All the lines: a stable radix sort by the first key, a byte a pass, skipping the bytes every
-    // key shares (the upper byte of each unit, mostly); then each run of equal first keys by the
-    // second key.
-    {
-        std::vector<Item> moved(items.size());
-        for (int shift = 0; shift < 64; shift += 8) {
-            std::array<size_t, 256> start{};
-            for (const Item& item : items) ++start[(item.key >> shift) & 0xFF];
-            if (start[(items.front().key >> shift) & 0xFF] == items.size()) continue;
-            size_t sum = 0;
-            for (size_t& count : start) sum += std::exchange(count, sum);
-            for (const Item& item : items) moved[start[(item.key >> shift) & 0xFF]++] = item;
-            items.swap(moved);
-        }
-        for (auto run = items.begin(); run != items.end();) {
-            const auto end = std::find_if(run, items.end(), [&](const Item& item) { return item.key != run->key; });
-            if (end - run > 1) std::sort(run, end, before);
-            run = end;
-        }
-    }
     // Then each run of equal keys: lines that all end within the keys are equal but for their
     // lengths; others are ordered by the keys further on.
     struct Range {
@@ -339,7 +351,7 @@ void ListLines::sort()
         qsizetype offset;   // of the keys the run shares
     };
     std::vector<Range> runs{{0, items.size(), keyOffset}};
-    bool whole = true;   // the first range, already ordered
+    bool whole = true;   // the first range, whose keys are the rows'
     while (!runs.empty()) {
         const Range r = runs.back();
         runs.pop_back();
@@ -349,9 +361,9 @@ void ListLines::sort()
                 item->key = keyAt(line(item->index), r.offset);
                 item->next = keyAt(line(item->index), r.offset + 4);
             }
-            std::sort(from, to, before);
         }
         whole = false;
+        order(r.begin, r.end);
         for (auto run = from; run != to;) {
             const auto end = std::find_if(run, to, [&](const Item& item) {
                 return item.key != run->key || item.next != run->next;
@@ -382,6 +394,7 @@ void ListLines::clear()
     text.clear();
     rows.clear();
     keyOffset = 0;
+    stale = 0;
     keyed = true;
 }
 

@@ -50,11 +50,9 @@ public:
     LineFormat(const RecordLayout& layout, const QList<ListColumn>& columns);
     QString line(const char* record) const;
     QString line(const Record& record) const { return line(record.bytes().constData()); }
-    // The length of a line whose last value has 16 characters: what a list of these lines
-    // reserves a line.
-    qsizetype usualLength() const;
-    // How many characters every line begins with: the first column's fixed text.
-    qsizetype sharedLength() const;
+    // The length of the longest line the format can give: what a list of these lines reserves
+    // a line (memory only used as it is written).
+    qsizetype longestLength() const;
 
 private:
     friend class ListLines;
@@ -141,14 +139,15 @@ private:
         quint64 key = 0;    // the order keys (sort): four folded units from keyOffset
         quint64 next = 0;   // and the four after them
     };
-    // The lines appended from now on share `offset` characters: their keys start there.
-    void keyFrom(qsizetype offset);
+    // The last line's keys, and the part every line shares with it.
+    void takeKeys();
     void giveKeys(Row& row) const;
 
     QString text;
     std::vector<Row> rows;
     qsizetype keyOffset = 0;   // every line begins with the same characters up to here
-    bool keyed = true;         // every row has its keys from keyOffset
+    qsizetype stale = 0;       // the rows before this one have their keys from further on
+    bool keyed = true;         // the rows from `stale` on have their keys from keyOffset
 };
 
 // The record of a chosen line, read whole, and its position.

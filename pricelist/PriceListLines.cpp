@@ -52,7 +52,7 @@ void BelowMinimumCards(const QString& path, ListLines& lines)
     static const NumberField stock(QStringLiteral("Giacenza"));
     static const NumberField level(QStringLiteral("Sottoscorta"));
     ArchiveFile archive(path, TSchedaServizio::Size);
-    lines.reserve(archive.count(), archive.count() * PriceListLineFormat().usualLength());
+    lines.reserve(archive.count(), archive.count() * PriceListLineFormat().longestLength());
     archive.scan([&](int position, const char* record) {
         // A card that cannot be compared says nothing about the cards after it.
         const std::optional<double> s = stock.read(record), l = level.read(record);

@@ -91,7 +91,7 @@ SummaryScan ScanSummary(const QString& path, const QString& year, SummaryMonths 
     SummaryScan scan;
     try {
         ArchiveFile archive(path, TSchedaRicevuta::Size);
-        scan.lines.reserve(archive.count(), archive.count() * summaryLineFormat().usualLength());
+        scan.lines.reserve(archive.count(), archive.count() * summaryLineFormat().longestLength());
         archive.scan([&](int position, const char* record) {
             const DateParts parts = data.date(record);
             if (parts.empty) return true;
