@@ -95,8 +95,16 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Show || watched != parent()) return false;
+        if (watched != parent()) return false;
         auto* widget = static_cast<QWidget*>(watched);
+        // The window's own polish on its first showing (asked to show, not shown yet) comes
+        // before any of its controls is polished or laid out: the sheet set then styles each
+        // control once, in the one polish and layout pass of the showing, instead of restyling
+        // and laying out again a window already polished in the plain style. A polish while the
+        // window is built (a size asked for) waits for the showing.
+        const bool showing = event->type() == QEvent::Polish && widget->testAttribute(Qt::WA_WState_Created)
+                             && widget->testAttribute(Qt::WA_WState_ExplicitShowHide);
+        if (!showing && event->type() != QEvent::Show) return false;
         widget->removeEventFilter(this);
         widget->setStyleSheet(sheet);
         // The controls take the sizes of their new fonts and margins before the window is painted.
