@@ -5,6 +5,7 @@
 #include "ListBench.h"
 #include "app/WindowList.h"
 #include "platform/Application.h"
+#include "platform/Messages.h"
 #include "platform/ProgramFolder.h"
 
 #include <QTemporaryDir>
@@ -50,17 +51,69 @@ void Create(benchmark::State& state, int index)
     QCoreApplication::processEvents();
 }
 
+// The showing of the window in row `index`, to its first paint, every other window being
+// there: its first showing (the window created anew before each), or a later one (shown once
+// before, then hidden).
+void Show(benchmark::State& state, int index, bool first)
+{
+    QTemporaryDir folder;
+    setProgramFolder(folder.path());
+    MessageRecorder messages;
+    createWindows();
+    const WindowClass& kind = windowClasses().at(index);
+    QWidget* window = nullptr;
+    auto showAndPaint = [&] {
+        PaintWatch paint([&](QWidget* widget) { return widget->window() == window; });
+        window->show();
+        return paint.waitForPaint();
+    };
+    bool painted = true;
+    if (!first) {
+        kind.destroy();
+        window = kind.create();
+        painted = showAndPaint();
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (first) {
+            kind.destroy();
+            QCoreApplication::processEvents();
+            window = kind.create();
+        } else {
+            window->hide();
+        }
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        painted = showAndPaint() && painted;
+        state.PauseTiming();
+        window->hide();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    if (!painted) state.SkipWithError("the window was not painted");
+    destroyWindows();
+    QCoreApplication::processEvents();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QuorvaniApplication app(argc, argv);
-    for (int i = 0; i < windowClasses().size(); ++i)
-        benchmark::RegisterBenchmark(QStringLiteral("Create/%1").arg(QLatin1String(windowClasses().at(i).name)).toUtf8().constData(),
-                                     Create, i)
+    // Each window's creation, its first showing and a later showing, side by side.
+    for (int i = 0; i < windowClasses().size(); ++i) {
+        const QString name = QLatin1String(windowClasses().at(i).name);
+        benchmark::RegisterBenchmark(QStringLiteral("Create/%1").arg(name).toUtf8().constData(), Create, i)
             ->Unit(benchmark::kMillisecond)
             ->MinTime(0.2);
+        benchmark::RegisterBenchmark(QStringLiteral("ShowFirst/%1").arg(name).toUtf8().constData(), Show, i, true)
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(0.2);
+        benchmark::RegisterBenchmark(QStringLiteral("ShowLater/%1").arg(name).toUtf8().constData(), Show, i, false)
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(0.2);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
