@@ -2,7 +2,7 @@
 // each with xdotool, and tells how many came up maximised. For scripts/open-windows, which runs
 // it on a virtual screen with a window manager; no use offscreen.
 //
-//   open_windows [-n COUNT] [-settle MS] WINDOW...
+//   [OPEN_WINDOWS_TRACE=1] open_windows [-n COUNT] [-settle MS] WINDOW...
 //       WINDOW: editor, registry, pricelist, monthly, quarterly, yearly, chart (or all)
 // Prints one line per window: its name, the openings, how many were maximised, and the sizes of
 // those that were not. The program folder is a new temporary folder, so every archive is empty.
@@ -112,10 +112,10 @@ void bringUp(QWidget* keep, int settle)
     waitFor(settle / 4);
 }
 
-// With OPEN_WINDOWS_TRACE set: what happened to a window that did not come up maximised.
+// With OPEN_WINDOWS_TRACE set, on the error output: each window's showing, sizes, minimum sizes,
+// layout passes and state changes as they come, and the openings that were not maximised.
 class Trace : public QObject {
 public:
-    QStringList lines;
     QElapsedTimer clock;
     Trace() { clock.start(); }
     bool eventFilter(QObject* o, QEvent* e) override
@@ -125,7 +125,7 @@ public:
         switch (e->type()) {
         case QEvent::Show: case QEvent::Resize: case QEvent::WindowStateChange: case QEvent::LayoutRequest:
         case QEvent::Expose: case QEvent::Move:
-            if (qEnvironmentVariableIsSet("OPEN_WINDOWS_TRACE")) fprintf(stderr, "%s\n", qPrintable(QStringLiteral("%1ms %2 type=%3 size=%4x%5 min=%6x%7 state=%8")
+            fprintf(stderr, "%s\n", qPrintable(QStringLiteral("%1ms %2 type=%3 size=%4x%5 min=%6x%7 state=%8")
                          .arg(clock.elapsed()).arg(w->objectName()).arg(int(e->type()))
                          .arg(w->width()).arg(w->height()).arg(w->minimumWidth()).arg(w->minimumHeight())
                          .arg(int(w->windowState()))));
