@@ -5,6 +5,7 @@
 #include "platform/Look.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -59,6 +60,9 @@ void SummaryDialog::showEvent(QShowEvent* event)
     if (event->spontaneous()) return;
     Look::keepMaximised(this);
     ErrorReport::guarded([this] { FormShow(); });
+    // The texts FormShow wrote widen the window's minimum: laid out now, before the window
+    // appears, not while the window manager maximises it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 void SummaryDialog::closeEvent(QCloseEvent* event)
