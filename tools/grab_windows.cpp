@@ -70,7 +70,8 @@ int main(int argc, char** argv)
         const QString name = QStringLiteral("%1_%2").arg(n, 2, 10, QLatin1Char('0')).arg(window->objectName());
         hideAll();
         window->show();
-        QTest::qWaitForWindowExposed(window);
+        // A grab of a window never exposed would compare as a different look: say which.
+        if (!QTest::qWaitForWindowExposed(window)) qWarning("%s was not exposed", qPrintable(name));
         settle();
         window->grab().toImage().save(out.filePath(name + QStringLiteral(".png")));
         if (QWidget* field = firstField(window)) {
