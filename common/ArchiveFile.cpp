@@ -82,7 +82,7 @@ void ArchiveFile::replayJournal()
     HeldFile journal;
     switch (journal.take(folder, name, false)) {
     case HeldFile::Found::Taken: replay(journal); return;
-    case HeldFile::Found::NotOurs: ::unlinkat(folder.handle(), QFile::encodeName(name).constData(), 0); return;
+    case HeldFile::Found::NotOurs: folder.remove(name); return;
     case HeldFile::Found::Failed: throw ArchiveError(replayFailure(qt_error_string(journal.error())));
     case HeldFile::Found::Busy:
     case HeldFile::Found::Missing: return;
@@ -120,7 +120,7 @@ bool ArchiveFile::beginJournal(const Folder& folder, HeldFile& journal)
         case HeldFile::Found::Taken: replay(found); break;
         case HeldFile::Found::NotOurs:
             // A link or a folder at the journal's name is never written through.
-            if (::unlinkat(folder.handle(), QFile::encodeName(name).constData(), 0) != 0) return false;
+            if (!folder.remove(name)) return false;
             break;
         case HeldFile::Found::Missing: break;
         case HeldFile::Found::Busy:

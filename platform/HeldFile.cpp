@@ -53,6 +53,11 @@ bool Folder::sync() const
     return fd >= 0 && ::fsync(fd) == 0;
 }
 
+bool Folder::remove(const QString& name) const
+{
+    return ::unlinkat(fd, native(name).constData(), 0) == 0;
+}
+
 HeldFile::~HeldFile()
 {
     close();

@@ -25,6 +25,8 @@ public:
     int handle() const { return fd; }
     int error() const { return openError; }   // errno of a failed opening
     bool sync() const;                        // the names in it, to the disk
+    // Removes what stands at `name` (a link planted there: the link itself, never followed).
+    bool remove(const QString& name) const;
 
 private:
     int fd = -1;

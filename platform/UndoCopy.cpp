@@ -179,12 +179,6 @@ Restored restore(HeldFile& copy, const QString& target)
     return Restored::Done;
 }
 
-// What stands at a copy's name that is no file of ours (a link planted there) goes, unfollowed.
-bool removeStranger(const Folder& folder, const QString& name)
-{
-    return ::unlinkat(folder.handle(), QFile::encodeName(name).constData(), 0) == 0;
-}
-
 } // namespace
 
 QString folder()
@@ -228,7 +222,7 @@ Kept keep(const QString& target, qint64 offset, const QByteArray& old, Extent ex
             QThread::msleep(20);
             break;
         case HeldFile::Found::NotOurs:
-            if (!removeStranger(opened.folder, name)) throw refused(path, qt_error_string(errno));
+            if (!opened.folder.remove(name)) throw refused(path, qt_error_string(errno));
             break;
         case HeldFile::Found::Missing:
             break;
@@ -253,7 +247,7 @@ void putBack(const QString& target)
     HeldFile copy;
     switch (copy.take(opened.folder, nameFor(path), true)) {
     case HeldFile::Found::Taken: restore(copy, path); return;
-    case HeldFile::Found::NotOurs: removeStranger(opened.folder, nameFor(path)); return;
+    case HeldFile::Found::NotOurs: opened.folder.remove(nameFor(path)); return;
     case HeldFile::Found::Failed: throw ArchiveError(failure(path, qt_error_string(copy.error())));
     case HeldFile::Found::Busy:
     case HeldFile::Found::Missing: return;
@@ -276,7 +270,7 @@ void putBackAll()
                 // Its file cannot be written now: the next start tries again.
             }
             break;
-        case HeldFile::Found::NotOurs: removeStranger(opened.folder, name); break;
+        case HeldFile::Found::NotOurs: opened.folder.remove(name); break;
         default: break;
         }
     }
