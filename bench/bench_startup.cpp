@@ -51,6 +51,15 @@ void Create(benchmark::State& state, int index)
     QCoreApplication::processEvents();
 }
 
+// Kept out of line so that a profiler can collect this call alone
+// (valgrind --tool=callgrind --toggle-collect='*showToFirstPaint*').
+[[gnu::noinline]] bool showToFirstPaint(QWidget* window)
+{
+    PaintWatch paint([&](QWidget* widget) { return widget->window() == window; });
+    window->show();
+    return paint.waitForPaint();
+}
+
 // The showing of the window in row `index`, to its first paint, every other window being
 // there: its first showing (the window created anew before each), or a later one (shown once
 // before, then hidden).
@@ -62,11 +71,7 @@ void Show(benchmark::State& state, int index, bool first)
     createWindows();
     const WindowClass& kind = windowClasses().at(index);
     QWidget* window = nullptr;
-    auto showAndPaint = [&] {
-        PaintWatch paint([&](QWidget* widget) { return widget->window() == window; });
-        window->show();
-        return paint.waitForPaint();
-    };
+    auto showAndPaint = [&] { return showToFirstPaint(window); };
     bool painted = true;
     if (!first) {
         kind.destroy();
