@@ -45,6 +45,7 @@
 #include "shell/frmSplash.h"
 
 // What a stopped write leaves is settled at start.
+#include "platform/FirstShowing.h"
 #include "platform/SafeWrite.h"
 
 #include <QWidget>
@@ -127,5 +128,6 @@ QWidget* startUp()
     const QList<QWidget*> windows = createWindows();
     QWidget* main = windows.first();
     main->show();
+    FirstShowing::prepareWhileIdleAfterPainting(main);
     return main;
 }

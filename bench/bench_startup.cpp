@@ -1,13 +1,17 @@
 // The windows created at start, inside a process already warm (fonts, styles and code loaded):
 // every window of the creation list created and the password window shown and painted, then
-// each window's own creation, the others being there. The whole start as the user waits for it,
+// each window's own creation, its showings and the idle time's work for it, the others being
+// there. The whole start as the user waits for it,
 // from exec, is measured by bench_program_start.
 #include "ListBench.h"
 #include "app/WindowList.h"
 #include "platform/Application.h"
+#include "platform/FirstShowing.h"
 #include "platform/Messages.h"
 #include "platform/ProgramFolder.h"
 
+#include <QDeadlineTimer>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <cstdio>
@@ -60,36 +64,63 @@ void Create(benchmark::State& state, int index)
     return paint.waitForPaint();
 }
 
-// The showing of the window in row `index`, to its first paint, every other window being
-// there: its first showing (the window created anew before each), or a later one (shown once
-// before, then hidden).
-void Show(benchmark::State& state, int index, bool first)
+// As at start: every window created, the first one (the password window) shown and painted.
+QWidget* startAsTheProgram()
+{
+    QWidget* first = createWindows().first();
+    showToFirstPaint(first);
+    return first;
+}
+
+// What the program does while it waits for its user: the windows not shown yet take their look.
+void letTheProgramIdle(QWidget* first)
+{
+    FirstShowing::prepareWhileIdleAfterPainting(first);
+    const QDeadlineTimer deadline(30000);
+    while (FirstShowing::preparingWhileIdle() && !deadline.hasExpired()) QCoreApplication::processEvents();
+}
+
+enum class Showing { First, FirstBeforeIdle, Later };
+
+// The showing of the window in row `index`, to its first paint, as at start (the password
+// window shown, every other window there): its first showing (the window created anew before
+// each, then the program left idle as while the user types the password), its first showing
+// before the program had any idle time, or a later one (shown once before, then hidden).
+// The password window is the one shown at start: its first showing never follows idle time.
+void Show(benchmark::State& state, int index, Showing showing)
 {
     QTemporaryDir folder;
     setProgramFolder(folder.path());
     MessageRecorder messages;
-    createWindows();
+    // The password window itself is created anew when it is the one measured.
+    const QPointer<QWidget> first = startAsTheProgram();
     const WindowClass& kind = windowClasses().at(index);
+    const bool idle = showing == Showing::First && index != 0;
     QWidget* window = nullptr;
-    auto showAndPaint = [&] { return showToFirstPaint(window); };
     bool painted = true;
-    if (!first) {
+    if (showing == Showing::Later) {
         kind.destroy();
         window = kind.create();
-        painted = showAndPaint();
+        painted = showToFirstPaint(window);
     }
     for (auto _ : state) {
         state.PauseTiming();
-        if (first) {
+        if (showing == Showing::Later) {
+            window->hide();
+        } else {
             kind.destroy();
             QCoreApplication::processEvents();
             window = kind.create();
-        } else {
-            window->hide();
+            if (idle) {
+                // The password window stands while the program idles.
+                if (!first->isVisible()) showToFirstPaint(first);
+                letTheProgramIdle(first);
+            }
         }
+        if (first && window != first) first->hide();
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        painted = showAndPaint() && painted;
+        painted = showToFirstPaint(window) && painted;
         state.PauseTiming();
         window->hide();
         QCoreApplication::processEvents();
@@ -100,24 +131,48 @@ void Show(benchmark::State& state, int index, bool first)
     QCoreApplication::processEvents();
 }
 
+// The work the idle time does for the window in row `index`: its look set while it waits.
+void StyleWhileIdle(benchmark::State& state, int index)
+{
+    QTemporaryDir folder;
+    setProgramFolder(folder.path());
+    MessageRecorder messages;
+    QWidget* first = startAsTheProgram();
+    const WindowClass& kind = windowClasses().at(index);
+    letTheProgramIdle(first);
+    for (auto _ : state) {
+        state.PauseTiming();
+        kind.destroy();
+        QCoreApplication::processEvents();
+        kind.create();
+        state.ResumeTiming();
+        letTheProgramIdle(first);
+        benchmark::DoNotOptimize(first);
+    }
+    destroyWindows();
+    QCoreApplication::processEvents();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QuorvaniApplication app(argc, argv);
-    // Each window's creation, its first showing and a later showing, side by side.
+    // Each window's creation, its first showing (after idle time, and before any) and a later
+    // showing, side by side, and the idle time's work for it.
     for (int i = 0; i < windowClasses().size(); ++i) {
         const QString name = QLatin1String(windowClasses().at(i).name);
-        benchmark::RegisterBenchmark(QStringLiteral("Create/%1").arg(name).toUtf8().constData(), Create, i)
-            ->Unit(benchmark::kMillisecond)
-            ->MinTime(0.2);
-        benchmark::RegisterBenchmark(QStringLiteral("ShowFirst/%1").arg(name).toUtf8().constData(), Show, i, true)
-            ->Unit(benchmark::kMillisecond)
-            ->MinTime(0.2);
-        benchmark::RegisterBenchmark(QStringLiteral("ShowLater/%1").arg(name).toUtf8().constData(), Show, i, false)
-            ->Unit(benchmark::kMillisecond)
-            ->MinTime(0.2);
+        auto add = [&](const char* what, auto&&... args) {
+            benchmark::RegisterBenchmark(QStringLiteral("%1/%2").arg(QLatin1String(what), name).toUtf8().constData(), args...)
+                ->Unit(benchmark::kMillisecond)
+                ->MinTime(0.2);
+        };
+        add("Create", Create, i);
+        add("ShowFirst", Show, i, Showing::First);
+        add("ShowFirstBeforeIdle", Show, i, Showing::FirstBeforeIdle);
+        add("ShowLater", Show, i, Showing::Later);
+        if (i != 0) add("StyleWhileIdle", StyleWhileIdle, i);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -55,12 +55,6 @@ void LinkDialog::attachLinkPicture(PictureButton* picture)
     connect(picture, &PictureButton::clicked, this, &LinkDialog::lnkWebClick);
 }
 
-void LinkDialog::showEvent(QShowEvent* event)
-{
-    pictures.drawOnce();
-    QDialog::showEvent(event);
-}
-
 
 void LinkDialog::btnChiudiClick()
 {

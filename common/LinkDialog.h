@@ -45,10 +45,9 @@ protected:
                const QString& linkText, const QString& linkTarget, Centre centre = Centre::OnScreen);
     // The picture beside the link runs the link's three handlers.
     void attachLinkPicture(PictureButton* picture);
-    void showEvent(QShowEvent* event) override;
     // Only the window's own commands close it: Escape does not.
 
-    LazyPictures pictures;
+    LazyPictures pictures{this};
 
 private:
     QString target;

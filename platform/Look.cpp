@@ -1,10 +1,13 @@
 #include "platform/Look.h"
+#include "platform/FirstShowing.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
 
 namespace Look {
@@ -79,54 +82,48 @@ QLabel[role="warningNote"] { font: 9pt "Verdana"; color: #8b0000; }
 
 namespace {
 
-// A sheet set when its widget is first shown. Most windows are created at start and many are
-// never shown; a sheet set on a window before its controls exist restyles each control as it
-// is added and again as it is laid out. Set at the first showing, it styles the finished window
-// once, before its first paint, and the windows nobody opens cost nothing for their look.
-class SheetWhenShown : public QObject {
-public:
-    SheetWhenShown(QWidget* widget, QString sheet) : QObject(widget), sheet(std::move(sheet))
-    {
-        widget->installEventFilter(this);
-    }
+// A sheet set on a window before its controls exist restyles each control as it is added and
+// again as it is laid out, which made the start slow; set on the finished window, it styles each
+// control once. The last sheet given before the window shows is the one in force.
+const char* const WaitingSheet = "lookWaiting";
 
-    QString sheet;
+// An item view that takes a new look while hidden keeps the scroll steps it measured then, for
+// a size without its scroll bars; its items are laid out again when its window shows, every
+// control in place.
+class ItemViewsAtShowing : public QObject {
+public:
+    explicit ItemViewsAtShowing(QWidget* window) : QObject(window) { window->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != parent()) return false;
-        auto* widget = static_cast<QWidget*>(watched);
-        // The window's own polish on its first showing (asked to show, not shown yet) comes
-        // before any of its controls is polished or laid out: the sheet set then styles each
-        // control once, in the one polish and layout pass of the showing, instead of restyling
-        // and laying out again a window already polished in the plain style. A polish while the
-        // window is built (a size asked for) waits for the showing.
-        const bool showing = event->type() == QEvent::Polish && widget->testAttribute(Qt::WA_WState_Created)
-                             && widget->testAttribute(Qt::WA_WState_ExplicitShowHide);
-        if (!showing && event->type() != QEvent::Show) return false;
-        widget->removeEventFilter(this);
-        widget->setStyleSheet(sheet);
-        // The controls take the sizes of their new fonts and margins before the window is painted.
-        if (widget->isWindow()) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (watched != parent() || event->type() != QEvent::Show) return false;
+        watched->removeEventFilter(this);
+        for (QAbstractItemView* view : watched->findChildren<QAbstractItemView*>())
+            if (view->isVisible()) view->doItemsLayout();
         deleteLater();
         return false;
     }
 };
 
-void setSheetWhenShown(QWidget* widget, const QString& sheet)
+void setSheetBeforeShowing(QWidget* widget, const QString& sheet)
 {
     if (widget->isVisible()) {
         widget->setStyleSheet(sheet);
         return;
     }
-    for (QObject* child : widget->children()) {
-        if (auto* pending = dynamic_cast<SheetWhenShown*>(child)) {
-            pending->sheet = sheet;
-            return;
-        }
-    }
-    new SheetWhenShown(widget, sheet);
+    const bool waiting = widget->property(WaitingSheet).isValid();
+    widget->setProperty(WaitingSheet, sheet);
+    if (waiting) return;
+    FirstShowing::add(widget, [widget] {
+        const QString sheet = widget->property(WaitingSheet).toString();
+        widget->setProperty(WaitingSheet, QVariant());
+        widget->setStyleSheet(sheet);
+        if (!widget->isWindow()) return;
+        // The controls take the sizes of their new fonts and margins before the window is painted.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (!widget->isVisible()) new ItemViewsAtShowing(widget);
+    });
 }
 
 } // namespace
@@ -134,7 +131,7 @@ void setSheetWhenShown(QWidget* widget, const QString& sheet)
 void style(QWidget* window, const QString& moreRules)
 {
     setRole(window, "window");
-    setSheetWhenShown(window, QString::fromUtf8(Sheet) + moreRules);
+    setSheetBeforeShowing(window, QString::fromUtf8(Sheet) + moreRules);
 }
 
 void setRole(QWidget* control, const char* role)
@@ -144,7 +141,7 @@ void setRole(QWidget* control, const char* role)
 
 void styleHighlight(QFrame* highlight)
 {
-    setSheetWhenShown(highlight, QStringLiteral(
+    setSheetBeforeShowing(highlight, QStringLiteral(
         "QFrame { border: 2px solid #e67e22; border-radius: 5px; background: #fff4e0; }"));
 }
 

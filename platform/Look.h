@@ -13,8 +13,9 @@ class QWidget;
 namespace Look {
 
 // Styles the window and every control below it that carries a role; `moreRules` are a window
-// kind's own rules, added after the program's. The look takes effect when the window is first
-// shown (at once if it shows already); the last call before that is the one in force.
+// kind's own rules, added after the program's. The look takes effect before the window is first
+// shown (see FirstShowing; at once if it shows already); the last call before that is the one in
+// force.
 void style(QWidget* window, const QString& moreRules = QString());
 // Roles: "edit", "year", "caption", "heading", "panel", "panelTitle", "button", "status", "note",
 // "smallNote", "warningNote", and the window kinds' own.

@@ -182,12 +182,6 @@ TfrmAvvio::TfrmAvvio(QWidget* parent) : QWidget(parent, Qt::Window)
     }
 }
 
-void TfrmAvvio::showEvent(QShowEvent* event)
-{
-    pictures.drawOnce();
-    QWidget::showEvent(event);
-}
-
 void TfrmAvvio::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);

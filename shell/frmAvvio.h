@@ -42,12 +42,11 @@ public:
     void imgEsciClick();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    LazyPictures pictures;
+    LazyPictures pictures{this};
 };
 
 extern TfrmAvvio* frmAvvio;

@@ -79,7 +79,6 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent) : QWidget(parent, Qt::Wi
 
 void TfrmCambiaPassword::showEvent(QShowEvent* event)
 {
-    pictures.drawOnce();
     QWidget::showEvent(event);
     if (event->spontaneous()) return;
     Look::centreOnScreen(this);

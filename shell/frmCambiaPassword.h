@@ -35,7 +35,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    LazyPictures pictures;
+    LazyPictures pictures{this};
     void askNewPasswordAgain(const QString& notice);
 };
 

@@ -68,7 +68,6 @@ TfrmPassword::TfrmPassword(QWidget* parent) : QWidget(parent, Qt::Window)
 
 void TfrmPassword::showEvent(QShowEvent* event)
 {
-    pictures.drawOnce();
     QWidget::showEvent(event);
     if (event->spontaneous()) return;
     Look::centreOnScreen(this);

@@ -38,7 +38,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    LazyPictures pictures;
+    LazyPictures pictures{this};
 };
 
 extern TfrmPassword* frmPassword;

@@ -1,12 +1,16 @@
 // Grabs every window created at start, as it first shows and again with its first field focused,
 // into PNG files, so that a change meant to leave the look alone can be checked byte for byte:
 //
-//   QT_QPA_PLATFORM=offscreen grab_windows FOLDER      (then: cmp or diff -r two such folders)
+//   QT_QPA_PLATFORM=offscreen grab_windows [--idle] FOLDER   (then: cmp or diff -r two such folders)
 //
+// With --idle the windows are first prepared as while the program waits for its user (the
+// password window shown and painted, then the idle time let run to its end); without it each
+// window takes its look as it is first shown.
 // The windows run as in the tests: a temporary program folder, a fixed clock, recorded messages.
 // Developer tool, not run by CI.
 #include "app/WindowList.h"
 #include "platform/Application.h"
+#include "platform/FirstShowing.h"
 #include "support/TestEnvironment.h"
 
 #include <QAbstractButton>
@@ -53,9 +57,10 @@ QWidget* firstField(QWidget* window)
 int main(int argc, char** argv)
 {
     QuorvaniApplication app(argc, argv);
-    const QStringList args = QApplication::arguments();
+    QStringList args = QApplication::arguments();
+    const bool idle = args.removeAll(QStringLiteral("--idle")) > 0;
     if (args.size() < 2) {
-        QTextStream(stderr) << "grab_windows FOLDER\n";
+        QTextStream(stderr) << "grab_windows [--idle] FOLDER\n";
         return 2;
     }
     QDir out(args[1]);
@@ -64,12 +69,20 @@ int main(int argc, char** argv)
     QApplication::setCursorFlashTime(0);
     TestEnvironment env;
     const QList<QWidget*> windows = createWindows();
+    if (idle) {
+        windows.first()->show();
+        FirstShowing::prepareWhileIdleAfterPainting(windows.first());
+        while (FirstShowing::preparingWhileIdle()) QApplication::processEvents();
+    }
     int n = 0;
     for (QWidget* window : windows) {
         ++n;
         const QString name = QStringLiteral("%1_%2").arg(n, 2, 10, QLatin1Char('0')).arg(window->objectName());
-        hideAll();
-        window->show();
+        // With --idle the first window is the one shown at start: grabbed from that showing.
+        if (!(idle && n == 1)) {
+            hideAll();
+            window->show();
+        }
         // A grab of a window never exposed would compare as a different look: say which.
         if (!QTest::qWaitForWindowExposed(window)) qWarning("%s was not exposed", qPrintable(name));
         settle();
