@@ -37,6 +37,30 @@ void WarmStartUpToPasswordWindowPainted(benchmark::State& state)
 }
 BENCHMARK(WarmStartUpToPasswordWindowPainted)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The idle time after the start, while the user types the password: every window but the
+// password window takes its look, one per turn of the event loop.
+void WarmIdleAfterStart(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    setProgramFolder(folder.path());
+    for (auto _ : state) {
+        state.PauseTiming();
+        PaintWatch password([](QWidget* widget) { return widget->window()->objectName() == QLatin1String("frmPassword"); });
+        QWidget* first = startUp();
+        password.waitForPaint();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        const QDeadlineTimer deadline(30000);
+        while (FirstShowing::preparingWhileIdle() && !deadline.hasExpired()) QCoreApplication::processEvents();
+        state.PauseTiming();
+        benchmark::DoNotOptimize(first);
+        destroyWindows();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(WarmIdleAfterStart)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 // The creation of the window in row `index`, every other window of the list being there.
 void Create(benchmark::State& state, int index)
 {
@@ -55,13 +79,18 @@ void Create(benchmark::State& state, int index)
     QCoreApplication::processEvents();
 }
 
-// Kept out of line so that a profiler can collect this call alone
-// (valgrind --tool=callgrind --toggle-collect='*showToFirstPaint*').
-[[gnu::noinline]] bool showToFirstPaint(QWidget* window)
+bool showToFirstPaint(QWidget* window)
 {
     PaintWatch paint([&](QWidget* widget) { return widget->window() == window; });
     window->show();
     return paint.waitForPaint();
+}
+
+// The showing measured, kept out of line so that a profiler can collect it alone
+// (valgrind --tool=callgrind --toggle-collect='*measuredShowing*').
+[[gnu::noinline]] bool measuredShowing(QWidget* window)
+{
+    return showToFirstPaint(window);
 }
 
 // As at start: every window created, the first one (the password window) shown and painted.
@@ -120,7 +149,7 @@ void Show(benchmark::State& state, int index, Showing showing)
         if (first && window != first) first->hide();
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        painted = showToFirstPaint(window) && painted;
+        painted = measuredShowing(window) && painted;
         state.PauseTiming();
         window->hide();
         QCoreApplication::processEvents();
