@@ -2,12 +2,14 @@
 // each with xdotool, and tells how many came up maximised. For scripts/open-windows, which runs
 // it on a virtual screen with a window manager; no use offscreen.
 //
-//   [OPEN_WINDOWS_TRACE=1] open_windows [-n COUNT] [-settle MS] WINDOW...
+//   [OPEN_WINDOWS_TRACE=1] open_windows [-n COUNT] [-settle MS] [-idle] WINDOW...
 //       WINDOW: editor, registry, pricelist, monthly, quarterly, yearly, chart (or all)
+//       -idle: the windows prepared first as while the program waits for its user
 // Prints one line per window: its name, the openings, how many were maximised, and the sizes of
 // those that were not. The program folder is a new temporary folder, so every archive is empty.
 #include "app/WindowList.h"
 #include "platform/Application.h"
+#include "platform/FirstShowing.h"
 #include "platform/PictureButton.h"
 #include "platform/ProgramFolder.h"
 #include "receipts/frmMenuRicevute.h"
@@ -144,10 +146,12 @@ int main(int argc, char** argv)
     QStringList args = QApplication::arguments().mid(1);
     int count = 100;
     int settle = 400;
+    bool idle = false;
     QStringList wanted;
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("-n") && i + 1 < args.size()) count = args[++i].toInt();
         else if (args[i] == QLatin1String("-settle") && i + 1 < args.size()) settle = args[++i].toInt();
+        else if (args[i] == QLatin1String("-idle")) idle = true;
         else wanted << args[i];
     }
     QTemporaryDir folder;
@@ -156,7 +160,15 @@ int main(int argc, char** argv)
     QFile archive(programPath(QStringLiteral("2026.ric")));
     archive.open(QIODevice::WriteOnly);
     archive.close();
-    createWindows();
+    const QList<QWidget*> windows = createWindows();
+    // -idle: as at start, the password window shown and the idle time let run to its end, so the
+    // first opening of each window is the one a user meets.
+    if (idle) {
+        windows.first()->show();
+        FirstShowing::prepareWhileIdleAfterPainting(windows.first());
+        while (FirstShowing::preparingWhileIdle()) QApplication::processEvents();
+        windows.first()->hide();
+    }
     QTextStream out(stdout);
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     out << "screen " << area.width() << "x" << area.height() << "\n";
