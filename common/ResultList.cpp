@@ -586,11 +586,101 @@ std::optional<int> ResultList::selectedPosition() const
     return std::nullopt;
 }
 
+namespace {
+
+// The digest's constants: a fixed sequence (splitmix64 from a fixed start), so a record always
+// gives the same digest.
+constexpr quint64 splitMix(quint64& state)
+{
+    quint64 z = (state += 0x9e3779b97f4a7c15ULL);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
+struct DigestConstants {
+    quint64 start[8]{};   // each lane's first value
+    quint64 key[8]{};     // each lane's key in the first 64 bytes
+    quint64 step[8]{};    // added to the keys every 64 bytes, so equal words in other places mix apart
+};
+
+constexpr DigestConstants makeDigestConstants()
+{
+    DigestConstants c;
+    quint64 state = 0x51ed270b27c9a3e5ULL;
+    for (quint64& v : c.start) v = splitMix(state);
+    for (quint64& v : c.key) v = splitMix(state);
+    for (quint64& v : c.step) v = splitMix(state) | 1;
+    return c;
+}
+
+constexpr DigestConstants Digest = makeDigestConstants();
+
+inline quint64 finalMix(quint64 z)
+{
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
+#ifdef __SSE2__
+// Two lanes of the digest at once: the 16 bytes at `p` as two words.
+inline void digestTwoLanes(__m128i& lanes, __m128i& key, __m128i step, const unsigned char* p)
+{
+    const __m128i words = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i keyed = _mm_xor_si128(words, key);
+    const __m128i product = _mm_mul_epu32(keyed, _mm_srli_epi64(keyed, 32));
+    lanes = _mm_add_epi64(lanes, _mm_add_epi64(product, _mm_shuffle_epi32(words, _MM_SHUFFLE(1, 0, 3, 2))));
+    key = _mm_add_epi64(key, step);
+}
+#endif
+
+} // namespace
+
 quint64 RecordDigest(const char* record, int size)
 {
-    // A fixed seed: digests are compared within one run only, and a seed lets Qt hash with the
-    // processor's AES instructions, fast enough to digest every record a list reads.
-    return qHashBits(record, size_t(size), 0x51ed270b27c9a3e5ULL);
+    // Every list digests every record it reads, hundreds of megabytes for a price list: eight
+    // lanes of 64-bit words, each word added to its neighbour lane and, mixed with a key that
+    // changes every 64 bytes, multiplied half by half into its own lane; the lanes mixed at the
+    // end. No step waits for the one before, so the words are taken as fast as memory gives them
+    // (the processor's two-by-two vector form below gives the same digest as the plain one).
+    const auto* bytes = reinterpret_cast<const unsigned char*>(record);
+    const size_t n = size_t(std::max(size, 0));
+    quint64 acc[8];
+    std::copy(std::begin(Digest.start), std::end(Digest.start), acc);
+    size_t done = 0;
+#ifdef __SSE2__
+    if (n >= 64) {
+        const auto vector = [](const quint64* from) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)); };
+        __m128i a0 = vector(acc), a1 = vector(acc + 2), a2 = vector(acc + 4), a3 = vector(acc + 6);
+        __m128i k0 = vector(Digest.key), k1 = vector(Digest.key + 2), k2 = vector(Digest.key + 4), k3 = vector(Digest.key + 6);
+        const __m128i s0 = vector(Digest.step), s1 = vector(Digest.step + 2), s2 = vector(Digest.step + 4),
+                      s3 = vector(Digest.step + 6);
+        for (; done + 64 <= n; done += 64) {
+            const unsigned char* p = bytes + done;
+            digestTwoLanes(a0, k0, s0, p);
+            digestTwoLanes(a1, k1, s1, p + 16);
+            digestTwoLanes(a2, k2, s2, p + 32);
+            digestTwoLanes(a3, k3, s3, p + 48);
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(acc), a0);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(acc + 2), a1);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(acc + 4), a2);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(acc + 6), a3);
+    }
+#endif
+    // The rest word by word (all of it without the vector form); the last word padded with zeros.
+    for (size_t at = done; at < n; at += 8) {
+        quint64 word = 0;
+        std::memcpy(&word, bytes + at, std::min<size_t>(8, n - at));
+        const size_t lane = (at / 8) % 8;
+        const quint64 keyed = word ^ (Digest.key[lane] + quint64(at / 64) * Digest.step[lane]);
+        acc[lane] += (keyed & 0xffffffffULL) * (keyed >> 32);
+        acc[lane ^ 1] += word;
+    }
+    quint64 digest = quint64(n) * 0x9e3779b97f4a7c15ULL;
+    for (const quint64 lane : acc) digest = finalMix(digest ^ lane);
+    return digest;
 }
 
 std::optional<ChosenRecord> ReadChosenRecord(const QString& path, const RecordLayout& layout, const ListEntry& chosen)

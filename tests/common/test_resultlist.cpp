@@ -8,6 +8,7 @@
 
 #include <QFontInfo>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 #include <algorithm>
 
@@ -132,6 +133,81 @@ private slots:
     }
 };
 QUORVANI_TEST(ListLineTest)
+
+// The digest that tells a listed record from any other: every stored byte counts.
+class RecordDigestTest : public QObject {
+    Q_OBJECT
+
+    // A record as an archive holds it: counted texts, then the blanks and zeros after them.
+    static QByteArray storedRecord(int size)
+    {
+        static const QByteArray text("\x2e" "Articolo di magazzino numero 12345, scaffale 7");
+        QByteArray record(size, '\0');
+        for (int at = 0; at < size; ++at)
+            if (at % 250 < 120) record[at] = at % 250 < text.size() ? text[at % 250] : ' ';
+        return record;
+    }
+
+private slots:
+    void oneByteChanged_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("price-list card") << 3366;
+        QTest::newRow("one byte") << 1;
+        QTest::newRow("seven bytes") << 7;
+        QTest::newRow("64 bytes") << 64;
+        QTest::newRow("65 bytes") << 65;
+        QTest::newRow("200 bytes") << 200;
+    }
+
+    // A record and every record that differs from it in one byte, the last one included, by its
+    // lowest bit, its highest or all of them: no two digests alike.
+    void oneByteChanged()
+    {
+        QFETCH(int, size);
+        const QByteArray record = storedRecord(size);
+        QSet<quint64> seen{RecordDigest(record.constData(), size)};
+        for (int at = 0; at < size; ++at) {
+            for (const int change : {0x01, 0x80, 0xFF}) {
+                QByteArray other = record;
+                other[at] = char(other[at] ^ change);
+                const quint64 digest = RecordDigest(other.constData(), size);
+                QVERIFY2(!seen.contains(digest), qPrintable(QStringLiteral("byte %1 changed by %2").arg(at).arg(change)));
+                seen.insert(digest);
+            }
+        }
+    }
+
+    // The same bytes give the same digest wherever they lie in memory.
+    void sameBytesSameDigest()
+    {
+        const QByteArray card = storedRecord(3366);
+        const quint64 digest = RecordDigest(card.constData(), int(card.size()));
+        QByteArray shifted(card.size() + 16, '\x55');
+        for (int offset = 0; offset < 16; ++offset) {
+            shifted.replace(offset, card.size(), card);
+            QCOMPARE(RecordDigest(shifted.constData() + offset, int(card.size())), digest);
+        }
+    }
+
+    // Records holding the same pieces in other places: two 64-byte pieces exchanged, or two
+    // words exchanged between them, are other records.
+    void movedPiecesDiffer()
+    {
+        const QByteArray card = storedRecord(3366);
+        QByteArray pieces = card;
+        pieces.replace(0, 64, card.mid(64, 64));
+        pieces.replace(64, 64, card.left(64));
+        QByteArray words = card;
+        words.replace(8, 8, card.mid(72, 8));
+        words.replace(72, 8, card.mid(8, 8));
+        QVERIFY(pieces != card && words != card);
+        const quint64 digest = RecordDigest(card.constData(), int(card.size()));
+        QVERIFY(RecordDigest(pieces.constData(), int(pieces.size())) != digest);
+        QVERIFY(RecordDigest(words.constData(), int(words.size())) != digest);
+    }
+};
+QUORVANI_TEST(RecordDigestTest)
 
 class ListOrderTest : public QObject {
     Q_OBJECT
