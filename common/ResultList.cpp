@@ -17,6 +17,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if __has_include(<sys/mman.h>)
+#include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -172,7 +175,7 @@ void LineFormat::write(const Fields& fields, char16_t* d) const
         const Column& c = cols[i];
         const bool last = i + 1 == cols.size();
         // A few characters: copied here rather than by a call.
-        const auto* prefix = reinterpret_cast<const char16_t*>(c.prefix.utf16());
+        const auto* prefix = reinterpret_cast<const char16_t*>(c.prefix.constData());
         for (qsizetype k = 0; k < c.prefix.size(); ++k) *d++ = prefix[k];
         const int budget = last ? std::numeric_limits<int>::max() : c.width;
         int written = putField(d, fields.first[i], budget);
@@ -226,10 +229,28 @@ QStringList ListLines::texts() const
     return out;
 }
 
+namespace {
+
+// Memory that a scan fills from one end to the other, tens of megabytes of it: where the system
+// can, it comes in large pages, a fault per 2 MB instead of one per 4 KB.
+void adviseLargePages([[maybe_unused]] const void* begin, [[maybe_unused]] size_t bytes)
+{
+#ifdef MADV_HUGEPAGE
+    constexpr quintptr Large = quintptr(2) << 20;
+    const quintptr from = (quintptr(begin) + Large - 1) & ~(Large - 1);
+    const quintptr to = (quintptr(begin) + bytes) & ~(Large - 1);
+    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#endif
+}
+
+} // namespace
+
 void ListLines::reserve(qsizetype lines, qsizetype characters)
 {
     rows.reserve(rows.size() + size_t(lines));
     text.reserve(text.size() + characters);
+    adviseLargePages(rows.data() + rows.size(), (rows.capacity() - rows.size()) * sizeof(Row));
+    adviseLargePages(text.constData() + text.size(), size_t(text.capacity() - text.size()) * sizeof(QChar));
 }
 
 void ListLines::append(QStringView line, int position, quint64 digest)
@@ -331,18 +352,38 @@ void ListLines::sort()
             });
             return;
         }
-        moved.resize(end - begin);
-        for (quint64 Item::*part : {&Item::next, &Item::key}) {
-            for (int shift = 0; shift < 64; shift += 8) {
-                std::array<size_t, 256> start{};
-                for (auto item = from; item != to; ++item) ++start[((*item).*part >> shift) & 0xFF];
-                if (start[((*from).*part >> shift) & 0xFF] == end - begin) continue;
-                size_t sum = 0;
-                for (size_t& count : start) sum += std::exchange(count, sum);
-                for (auto item = from; item != to; ++item) moved[start[((*item).*part >> shift) & 0xFF]++] = *item;
-                std::copy(moved.begin(), moved.end(), from);
-            }
+        // The bytes every item shares are passed over; the others are counted in one reading, and
+        // each pass moves the items from one array to the other.
+        quint64 varyNext = 0, varyKey = 0;
+        for (auto item = from; item != to; ++item) {
+            varyNext |= item->next ^ from->next;
+            varyKey |= item->key ^ from->key;
         }
+        struct Pass {
+            quint64 Item::*part;
+            int shift;
+        };
+        std::array<Pass, 16> passes;
+        size_t passCount = 0;
+        for (const auto& [part, vary] : {std::pair{&Item::next, varyNext}, std::pair{&Item::key, varyKey}})
+            for (int shift = 0; shift < 64; shift += 8)
+                if ((vary >> shift) & 0xFF) passes[passCount++] = {part, shift};
+        if (passCount == 0) return;
+        std::vector<std::array<size_t, 256>> start(passCount);
+        for (auto item = from; item != to; ++item)
+            for (size_t p = 0; p < passCount; ++p) ++start[p][((*item).*passes[p].part >> passes[p].shift) & 0xFF];
+        moved.resize(end - begin);
+        Item* source = &*from;
+        Item* target = moved.data();
+        for (size_t p = 0; p < passCount; ++p) {
+            size_t sum = 0;
+            for (size_t& count : start[p]) sum += std::exchange(count, sum);
+            const Pass pass = passes[p];
+            for (size_t i = 0; i < end - begin; ++i)
+                target[start[p][(source[i].*pass.part >> pass.shift) & 0xFF]++] = source[i];
+            std::swap(source, target);
+        }
+        if (source != &*from) std::copy(source, source + (end - begin), from);
     };
     // Then each run of equal keys: lines that all end within the keys are equal but for their
     // lengths; others are ordered by the keys further on.
