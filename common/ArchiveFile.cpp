@@ -232,8 +232,9 @@ void ArchiveFile::scan(const std::function<bool(int position, const char* record
 {
     const int records = count();
     if (records == 0) return;
-    // Large reads, one buffer for the whole scan: memory does not grow with the archive.
-    const int perChunk = qMax(1, (1 << 20) / recordSize);
+    // Reads of a quarter of a megabyte, one buffer for the whole scan: memory does not grow with
+    // the archive, and the records read are still in the processor's cache when they are looked at.
+    const int perChunk = qMax(1, (1 << 18) / recordSize);
     const auto buffer = std::make_unique<char[]>(size_t(perChunk) * size_t(recordSize));
     if (!file.seek(0)) throw ArchiveError(failure(QStringLiteral("Impossibile leggere l'archivio"), file));
     int position = 1;
