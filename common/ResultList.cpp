@@ -243,13 +243,20 @@ void adviseLargePages([[maybe_unused]] const void* begin, [[maybe_unused]] size_
 #endif
 }
 
+// Room for `count` more items in `items`, in large pages where the system can.
+template <class T>
+void reserveLarge(std::vector<T>& items, size_t count)
+{
+    items.reserve(items.size() + count);
+    adviseLargePages(items.data() + items.size(), (items.capacity() - items.size()) * sizeof(T));
+}
+
 } // namespace
 
 void ListLines::reserve(qsizetype lines, qsizetype characters)
 {
-    rows.reserve(rows.size() + size_t(lines));
+    reserveLarge(rows, size_t(lines));
     text.reserve(text.size() + characters);
-    adviseLargePages(rows.data() + rows.size(), (rows.capacity() - rows.size()) * sizeof(Row));
     adviseLargePages(text.constData() + text.size(), size_t(text.capacity() - text.size()) * sizeof(QChar));
 }
 
@@ -337,12 +344,15 @@ void ListLines::sort()
         quint64 next;    // the four after them
         qsizetype index;
     };
-    std::vector<Item> items(static_cast<size_t>(n));
+    std::vector<Item> items;
+    reserveLarge(items, size_t(n));
+    items.resize(size_t(n));
     for (qsizetype k = 0; k < n; ++k) items[size_t(k)] = {rows[size_t(k)].key, rows[size_t(k)].next, k};
     // Orders the items of [begin, end), which come in the order of their indices, by their keys;
     // equal keys keep that order. Many items: a stable radix sort, a byte of the second key then
     // of the first a pass, skipping the bytes they all share (the upper byte of each unit, mostly).
     std::vector<Item> moved;
+    if (n >= 256) reserveLarge(moved, size_t(n));
     const auto order = [&](size_t begin, size_t end) {
         const auto from = items.begin() + qsizetype(begin), to = items.begin() + qsizetype(end);
         if (end - begin < 256) {
@@ -425,7 +435,7 @@ void ListLines::sort()
         }
     }
     std::vector<Row> sorted;
-    sorted.reserve(rows.size());
+    reserveLarge(sorted, rows.size());
     for (const Item& item : items) sorted.push_back(rows[size_t(item.index)]);
     rows = std::move(sorted);
 }
@@ -629,14 +639,19 @@ std::optional<int> ResultList::selectedPosition() const
 
 namespace {
 
+// Mixes every bit of `z` into every other, one number to one number.
+constexpr quint64 finalMix(quint64 z)
+{
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
 // The digest's constants: a fixed sequence (splitmix64 from a fixed start), so a record always
 // gives the same digest.
 constexpr quint64 splitMix(quint64& state)
 {
-    quint64 z = (state += 0x9e3779b97f4a7c15ULL);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    return z ^ (z >> 31);
+    return finalMix(state += 0x9e3779b97f4a7c15ULL);
 }
 
 struct DigestConstants {
@@ -656,13 +671,6 @@ constexpr DigestConstants makeDigestConstants()
 }
 
 constexpr DigestConstants Digest = makeDigestConstants();
-
-inline quint64 finalMix(quint64 z)
-{
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    return z ^ (z >> 31);
-}
 
 #ifdef __SSE2__
 // Two lanes of the digest at once: the 16 bytes at `p` as two words.
