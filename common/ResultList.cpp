@@ -17,9 +17,6 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
-#if __has_include(<sys/mman.h>)
-#include <sys/mman.h>
-#endif
 
 namespace {
 
@@ -229,35 +226,10 @@ QStringList ListLines::texts() const
     return out;
 }
 
-namespace {
-
-// Memory that a scan fills from one end to the other, tens of megabytes of it: where the system
-// can, it comes in large pages, a fault per 2 MB instead of one per 4 KB.
-void adviseLargePages([[maybe_unused]] const void* begin, [[maybe_unused]] size_t bytes)
-{
-#ifdef MADV_HUGEPAGE
-    constexpr quintptr Large = quintptr(2) << 20;
-    const quintptr from = (quintptr(begin) + Large - 1) & ~(Large - 1);
-    const quintptr to = (quintptr(begin) + bytes) & ~(Large - 1);
-    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
-#endif
-}
-
-// Room for `count` more items in `items`, in large pages where the system can.
-template <class T>
-void reserveLarge(std::vector<T>& items, size_t count)
-{
-    items.reserve(items.size() + count);
-    adviseLargePages(items.data() + items.size(), (items.capacity() - items.size()) * sizeof(T));
-}
-
-} // namespace
-
 void ListLines::reserve(qsizetype lines, qsizetype characters)
 {
-    reserveLarge(rows, size_t(lines));
+    rows.reserve(rows.size() + size_t(lines));
     text.reserve(text.size() + characters);
-    adviseLargePages(text.constData() + text.size(), size_t(text.capacity() - text.size()) * sizeof(QChar));
 }
 
 void ListLines::append(QStringView line, int position, quint64 digest)
@@ -344,15 +316,12 @@ void ListLines::sort()
         quint64 next;    // the four after them
         qsizetype index;
     };
-    std::vector<Item> items;
-    reserveLarge(items, size_t(n));
-    items.resize(size_t(n));
+    std::vector<Item> items(static_cast<size_t>(n));
     for (qsizetype k = 0; k < n; ++k) items[size_t(k)] = {rows[size_t(k)].key, rows[size_t(k)].next, k};
     // Orders the items of [begin, end), which come in the order of their indices, by their keys;
     // equal keys keep that order. Many items: a stable radix sort, a byte of the second key then
     // of the first a pass, skipping the bytes they all share (the upper byte of each unit, mostly).
     std::vector<Item> moved;
-    if (n >= 256) reserveLarge(moved, size_t(n));
     const auto order = [&](size_t begin, size_t end) {
         const auto from = items.begin() + qsizetype(begin), to = items.begin() + qsizetype(end);
         if (end - begin < 256) {
@@ -435,7 +404,7 @@ void ListLines::sort()
         }
     }
     std::vector<Row> sorted;
-    reserveLarge(sorted, rows.size());
+    sorted.reserve(rows.size());
     for (const Item& item : items) sorted.push_back(rows[size_t(item.index)]);
     rows = std::move(sorted);
 }
