@@ -1,8 +1,7 @@
 // The windows created at start, inside a process already warm (fonts, styles and code loaded):
 // every window of the creation list created and the password window shown and painted, then
 // each window's own creation, its showings and the idle time's work for it, the others being
-// there. The whole start as the user waits for it,
-// from exec, is measured by bench_program_start.
+// there. The whole start as the user waits for it, from exec, is measured by bench_program_start.
 #include "ListBench.h"
 #include "app/WindowList.h"
 #include "platform/Application.h"
@@ -37,6 +36,14 @@ void WarmStartUpToPasswordWindowPainted(benchmark::State& state)
 }
 BENCHMARK(WarmStartUpToPasswordWindowPainted)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// What the program does while it waits for its user: the windows not shown yet take their look.
+void letTheProgramIdle(QWidget* first)
+{
+    FirstShowing::prepareWhileIdleAfterPainting(first);
+    const QDeadlineTimer deadline(30000);
+    while (FirstShowing::preparingWhileIdle() && !deadline.hasExpired()) QCoreApplication::processEvents();
+}
+
 // The idle time after the start, while the user types the password: every window but the
 // password window takes its look, one per turn of the event loop.
 void WarmIdleAfterStart(benchmark::State& state)
@@ -50,10 +57,8 @@ void WarmIdleAfterStart(benchmark::State& state)
         password.waitForPaint();
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        const QDeadlineTimer deadline(30000);
-        while (FirstShowing::preparingWhileIdle() && !deadline.hasExpired()) QCoreApplication::processEvents();
+        letTheProgramIdle(first);
         state.PauseTiming();
-        benchmark::DoNotOptimize(first);
         destroyWindows();
         QCoreApplication::processEvents();
         state.ResumeTiming();
@@ -99,14 +104,6 @@ QWidget* startAsTheProgram()
     QWidget* first = createWindows().first();
     showToFirstPaint(first);
     return first;
-}
-
-// What the program does while it waits for its user: the windows not shown yet take their look.
-void letTheProgramIdle(QWidget* first)
-{
-    FirstShowing::prepareWhileIdleAfterPainting(first);
-    const QDeadlineTimer deadline(30000);
-    while (FirstShowing::preparingWhileIdle() && !deadline.hasExpired()) QCoreApplication::processEvents();
 }
 
 enum class Showing { First, FirstBeforeIdle, Later };

@@ -64,16 +64,17 @@ bool idleRuns = false;
 // The waiting work of the window and of its controls; true if there was any.
 bool prepare(QWidget* window)
 {
+    const QList<QWidget*> controls = window->findChildren<QWidget*>();
     QList<Waiting*> waiting;
     if (Waiting* own = waitingFor(window)) waiting.append(own);
-    for (QWidget* control : window->findChildren<QWidget*>())
+    for (QWidget* control : controls)
         if (Waiting* its = waitingFor(control)) waiting.append(its);
     if (waiting.isEmpty()) return false;
     for (Waiting* item : waiting) item->run();
     // Polished and laid out now, as a showing would first do. A window polished while it was
     // built skips its controls, so each is asked.
     window->ensurePolished();
-    for (QWidget* control : window->findChildren<QWidget*>()) control->ensurePolished();
+    for (QWidget* control : controls) control->ensurePolished();
     if (QLayout* layout = window->layout()) layout->activate();
     return true;
 }
@@ -91,22 +92,28 @@ void prepareNextWindow()
     idleRuns = false;
 }
 
-// Starts the idle work once the window it watches has been painted.
-class AfterFirstPaint : public QObject {
+// An action run once, at the first event of one kind its widget receives.
+class AtFirst : public QObject {
 public:
-    explicit AfterFirstPaint(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+    AtFirst(QWidget* widget, QEvent::Type type, std::function<void()> action)
+        : QObject(widget), type(type), action(std::move(action))
+    {
+        widget->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == parent() && event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            // Queued behind whatever the paint itself has queued.
-            QTimer::singleShot(0, qApp, prepareNextWindow);
-            deleteLater();
-        }
+        if (watched != parent() || event->type() != type) return false;
+        watched->removeEventFilter(this);
+        deleteLater();
+        action();
         return false;
     }
+
+private:
+    QEvent::Type type;
+    std::function<void()> action;
 };
 
 } // namespace
@@ -126,14 +133,19 @@ void add(QWidget* widget, std::function<void()> work)
     if (!windows.contains(window)) windows.append(window);
 }
 
+void atFirst(QWidget* widget, QEvent::Type type, std::function<void()> action)
+{
+    new AtFirst(widget, type, std::move(action));
+}
+
 void prepareWhileIdleAfterPainting(QWidget* first)
 {
     if (idleRuns) return;
     idleRuns = true;
     if (first->isVisible() && first->testAttribute(Qt::WA_Mapped))
         QTimer::singleShot(0, qApp, prepareNextWindow);
-    else
-        new AfterFirstPaint(first);
+    else  // queued behind whatever the paint itself has queued
+        atFirst(first, QEvent::Paint, [] { QTimer::singleShot(0, qApp, prepareNextWindow); });
 }
 
 bool preparingWhileIdle()

@@ -87,25 +87,6 @@ namespace {
 // control once. The last sheet given before the window shows is the one in force.
 const char* const WaitingSheet = "lookWaiting";
 
-// An item view that takes a new look while hidden keeps the scroll steps it measured then, for
-// a size without its scroll bars; its items are laid out again when its window shows, every
-// control in place.
-class ItemViewsAtShowing : public QObject {
-public:
-    explicit ItemViewsAtShowing(QWidget* window) : QObject(window) { window->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched != parent() || event->type() != QEvent::Show) return false;
-        watched->removeEventFilter(this);
-        for (QAbstractItemView* view : watched->findChildren<QAbstractItemView*>())
-            if (view->isVisible()) view->doItemsLayout();
-        deleteLater();
-        return false;
-    }
-};
-
 void setSheetBeforeShowing(QWidget* widget, const QString& sheet)
 {
     if (widget->isVisible()) {
@@ -122,7 +103,14 @@ void setSheetBeforeShowing(QWidget* widget, const QString& sheet)
         if (!widget->isWindow()) return;
         // The controls take the sizes of their new fonts and margins before the window is painted.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        if (!widget->isVisible()) new ItemViewsAtShowing(widget);
+        // An item view that takes its look while hidden keeps the scroll steps it measured then,
+        // for a size without its scroll bars: its items are laid out again when the window
+        // shows, every control in place.
+        if (!widget->isVisible())
+            FirstShowing::atFirst(widget, QEvent::Show, [widget] {
+                for (QAbstractItemView* view : widget->findChildren<QAbstractItemView*>())
+                    if (view->isVisible()) view->doItemsLayout();
+            });
     });
 }
 
