@@ -1,13 +1,23 @@
 // The windows created at start, inside a process already warm (fonts, styles and code loaded):
 // every window of the creation list created and the password window shown and painted, then
 // each window's own creation, its showings and the idle time's work for it, the others being
-// there. The whole start as the user waits for it, from exec, is measured by bench_program_start.
+// there; and the whole opening of the list windows that their owners' commands build anew each
+// time. The whole start as the user waits for it, from exec, is measured by bench_program_start.
 #include "ListBench.h"
 #include "app/WindowList.h"
 #include "platform/Application.h"
 #include "platform/FirstShowing.h"
 #include "platform/Messages.h"
 #include "platform/ProgramFolder.h"
+#include "guests/frmClienti.h"
+#include "guests/frmTrovaClienti.h"
+#include "guests/frmTrovaSegnalati.h"
+#include "pricelist/frmServizi.h"
+#include "pricelist/frmSottoscorta.h"
+#include "pricelist/frmTrovaServizi.h"
+#include "receipts/frmRicevute.h"
+#include "receipts/frmSospese.h"
+#include "receipts/frmTrovaRicevute.h"
 
 #include <QDeadlineTimer>
 #include <QPointer>
@@ -179,6 +189,50 @@ void StyleWhileIdle(benchmark::State& state, int index)
     QCoreApplication::processEvents();
 }
 
+// The windows built anew at each opening by their owner's command, from their creation to their
+// first paint; the lists filled when they show read an empty program folder.
+struct AnewWindow {
+    const char* name;
+    QWidget* (*open)();
+};
+const AnewWindow anewWindows[] = {
+    {"frmTrovaRicevute", []() -> QWidget* { return new TfrmTrovaRicevute(frmRicevute); }},
+    {"frmSospese", []() -> QWidget* { return new TfrmSospese(frmRicevute); }},
+    {"frmTrovaClienti", []() -> QWidget* { return new TfrmTrovaClienti(frmClienti); }},
+    {"frmTrovaSegnalati", []() -> QWidget* { return new TfrmTrovaSegnalati(frmClienti); }},
+    {"frmTrovaServizi", []() -> QWidget* { return new TfrmTrovaServizi(frmServizi); }},
+    {"frmSottoscorta", []() -> QWidget* { return new TfrmSottoscorta(frmServizi); }},
+};
+
+// The opening measured, kept out of line for a profiler (--toggle-collect='*measuredOpening*').
+[[gnu::noinline]] QWidget* measuredOpening(const AnewWindow& kind, bool& painted)
+{
+    QWidget* window = kind.open();
+    painted = showToFirstPaint(window) && painted;
+    return window;
+}
+
+// The opening of a window built anew, as at its owner's command after the start and the idle
+// time; the window is closed and deleted after each.
+void OpenAnew(benchmark::State& state, const AnewWindow& kind)
+{
+    QTemporaryDir folder;
+    setProgramFolder(folder.path());
+    MessageRecorder messages;
+    letTheProgramIdle(startAsTheProgram());
+    bool painted = true;
+    for (auto _ : state) {
+        QWidget* window = measuredOpening(kind, painted);
+        state.PauseTiming();
+        delete window;
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    if (!painted) state.SkipWithError("the window was not painted");
+    destroyWindows();
+    QCoreApplication::processEvents();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -200,6 +254,12 @@ int main(int argc, char** argv)
         add("ShowLater", Show, i, Showing::Later);
         if (i != 0) add("StyleWhileIdle", StyleWhileIdle, i);
     }
+    // The windows built anew at each opening: the whole opening, from their creation.
+    for (const AnewWindow& kind : anewWindows)
+        benchmark::RegisterBenchmark(QStringLiteral("OpenAnew/%1").arg(QLatin1String(kind.name)).toUtf8().constData(),
+                                     OpenAnew, kind)
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(0.2);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

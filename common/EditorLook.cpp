@@ -37,9 +37,14 @@ QCheckBox[role="paid"] { font: bold 11pt "Verdana"; color: #1f4e79; }
 )";
 } // namespace
 
+QString rules()
+{
+    return CommandBar::styleRules() + QString::fromUtf8(Sheet);
+}
+
 void style(QWidget* window)
 {
-    Look::style(window, CommandBar::styleRules() + QString::fromUtf8(Sheet));
+    Look::style(window, rules());
 }
 
 QPixmap picture(Picture which)

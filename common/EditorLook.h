@@ -10,6 +10,8 @@ namespace EditorLook {
 // Styles the window with the program's look and these windows' own roles (Look::setRole):
 // "commandBar", "command", "position", "pageTitle", "lineNumber", "total", "paid".
 void style(QWidget* window);
+// Those windows' own rules, for a window that passes them to Look::style itself.
+QString rules();
 
 enum class Picture {
     New, Save, Find, Unpaid, Import, Preview, Print, Pdf, First, Previous, Next, Last, Numbering,

@@ -26,12 +26,14 @@ int ListWindowWidth(int lineWidth, int besideLines, int areaWidth)
     return std::max(DesignWidth, std::min(lineWidth + besideLines, areaWidth - 2 * ScreenMargin));
 }
 
-ListDialog::ListDialog(const Setup& setup, QWidget* parent) : FixedDialog(parent)
+ListDialog::ListDialog(const Setup& setup, QWidget* parent, const QString& lookRules) : FixedDialog(parent)
 {
     setObjectName(setup.objectName);
     setWindowTitle(setup.caption);
     setFixedSize(DesignWidth, ClientHeight);
-    Look::style(this);
+    // Styled before its controls exist: a window built to be shown at once takes its look as it
+    // is built (Look::style).
+    Look::style(this, lookRules);
 
     ResultsPanel::Setup panel;
     panel.order = setup.order;

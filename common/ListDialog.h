@@ -60,7 +60,8 @@ public:
     virtual void FormClose();
 
 protected:
-    ListDialog(const Setup& setup, QWidget* parent);
+    // `lookRules`: the window kind's own rules after the program's (Look::style).
+    ListDialog(const Setup& setup, QWidget* parent, const QString& lookRules = QString());
 
     // Where a double click finds the chosen line's record: the archive and its layout.
     struct PickSource {

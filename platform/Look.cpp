@@ -87,9 +87,28 @@ namespace {
 // control once. The last sheet given before the window shows is the one in force.
 const char* const WaitingSheet = "lookWaiting";
 
+// Whether a window or control already takes a sheet from the widgets it stands in: a window
+// built by a command of a window that shows (a search), or a control of such a window.
+bool underASheet(const QWidget* widget)
+{
+    for (const QWidget* above = widget->parentWidget(); above; above = above->parentWidget())
+        if (!above->styleSheet().isEmpty()) return true;
+    return false;
+}
+
+bool hasControls(const QWidget* widget)
+{
+    return widget->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+}
+
 void setSheetBeforeShowing(QWidget* widget, const QString& sheet)
 {
-    if (widget->isVisible()) {
+    // Under a sheet already, a widget's own sheet set once it is finished restyles every control
+    // it holds, each of them styled again when the window shows: a window built to be shown at
+    // once (a search opened by its command) opens half as fast again. Set while it is still
+    // empty, its controls take it as they are added, which costs far less.
+    if (widget->isVisible() || (!hasControls(widget) && !widget->property(WaitingSheet).isValid()
+                                && underASheet(widget))) {
         widget->setStyleSheet(sheet);
         return;
     }

@@ -14,8 +14,9 @@ namespace Look {
 
 // Styles the window and every control below it that carries a role; `moreRules` are a window
 // kind's own rules, added after the program's. The look takes effect before the window is first
-// shown (see FirstShowing; at once if it shows already); the last call before that is the one in
-// force.
+// shown (see FirstShowing; at once if it shows already, or if it has no controls yet and stands
+// under a sheet already, as a window built by a shown window's command); the last call before
+// that is the one in force.
 void style(QWidget* window, const QString& moreRules = QString());
 // Roles: "edit", "year", "caption", "heading", "panel", "panelTitle", "button", "status", "note",
 // "smallNote", "warningNote", and the window kinds' own.

@@ -7,9 +7,9 @@
 
 #include <QLabel>
 
-ReceiptListDialog::ReceiptListDialog(const Setup& setup, QWidget* parent) : ListDialog(setup, parent)
+ReceiptListDialog::ReceiptListDialog(const Setup& setup, QWidget* parent)
+    : ListDialog(setup, parent, EditorLook::rules())
 {
-    EditorLook::style(this);
 }
 
 QString ReceiptListDialog::archivePath()

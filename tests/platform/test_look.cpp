@@ -3,6 +3,7 @@
 #include "platform/Look.h"
 #include "support/TestRegistry.h"
 
+#include <QDialog>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,6 +39,48 @@ private slots:
         // Laid out with the sheet's sizes: at least its minimum height and its padding.
         QVERIFY(field->height() >= 22);
         QCOMPARE(field->height(), field->sizeHint().height());
+    }
+
+    // A window built by a command of a window that shows (a search) stands under its owner's
+    // sheet: its own is set while it is still empty, so each control takes it as it is added
+    // instead of the finished window being restyled at its showing. A window built at start,
+    // under no sheet, or one whose controls exist already, waits for its showing.
+    void aWindowBuiltUnderASheetIsStyledAsItIsBuilt_data()
+    {
+        QTest::addColumn<bool>("ownerStyled");
+        QTest::addColumn<bool>("controlsFirst");
+        QTest::addColumn<bool>("atOnce");
+        QTest::newRow("under its owner's sheet, empty") << true << false << true;
+        QTest::newRow("under no sheet") << false << false << false;
+        QTest::newRow("controls there already") << true << true << false;
+    }
+    void aWindowBuiltUnderASheetIsStyledAsItIsBuilt()
+    {
+        QFETCH(bool, ownerStyled);
+        QFETCH(bool, controlsFirst);
+        QFETCH(bool, atOnce);
+        QWidget owner;
+        owner.resize(300, 200);
+        if (ownerStyled) Look::style(&owner);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        auto* window = new QDialog(&owner);
+        auto* layout = new QVBoxLayout(window);
+        auto* field = new QLineEdit;
+        Look::setRole(field, "edit");
+        if (controlsFirst) layout->addWidget(field);
+        const QColor green(0x00, 0xaa, 0x00);
+        Look::style(window, QStringLiteral(R"(QLineEdit[role="edit"] { color: #00aa00; })"));
+        layout->addWidget(field);
+        QCOMPARE(!window->styleSheet().isEmpty(), atOnce);
+        // Styled as it is added where the sheet is in force; the same look once shown, either way.
+        field->ensurePolished();
+        QCOMPARE(field->palette().color(QPalette::Text) == green, atOnce);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(field->palette().color(QPalette::Text), green);
+        QCOMPARE(field->font().pointSize(), 12);
+        QVERIFY(field->font().bold());
     }
 
     void aWindowAlreadyShownIsStyledAtOnce()
