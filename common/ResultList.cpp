@@ -17,6 +17,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -447,6 +450,9 @@ QFont ListFont()
     QFont font(QStringLiteral("Courier New"));
     font.setStyleHint(QFont::TypeWriter);
     font.setPixelSize(12);
+    // A typewriter face has nothing to shape (no kerning, no ligatures): each line drawn skips
+    // the shaping, which cost more than the drawing, and looks the same.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
@@ -651,43 +657,118 @@ inline void digestTwoLanes(__m128i& lanes, __m128i& key, __m128i step, const uns
     lanes = _mm_add_epi64(lanes, _mm_add_epi64(product, _mm_shuffle_epi32(words, _MM_SHUFFLE(1, 0, 3, 2))));
     key = _mm_add_epi64(key, step);
 }
+
+// The whole 64-byte blocks of `bytes` into `acc`, two lanes at a time; returns the bytes taken.
+size_t digestBlocksSse2(quint64 (&acc)[8], const unsigned char* bytes, size_t n)
+{
+    const auto vector = [](const quint64* from) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)); };
+    __m128i a0 = vector(acc), a1 = vector(acc + 2), a2 = vector(acc + 4), a3 = vector(acc + 6);
+    __m128i k0 = vector(Digest.key), k1 = vector(Digest.key + 2), k2 = vector(Digest.key + 4), k3 = vector(Digest.key + 6);
+    const __m128i s0 = vector(Digest.step), s1 = vector(Digest.step + 2), s2 = vector(Digest.step + 4),
+                  s3 = vector(Digest.step + 6);
+    size_t done = 0;
+    for (; done + 64 <= n; done += 64) {
+        const unsigned char* p = bytes + done;
+        digestTwoLanes(a0, k0, s0, p);
+        digestTwoLanes(a1, k1, s1, p + 16);
+        digestTwoLanes(a2, k2, s2, p + 32);
+        digestTwoLanes(a3, k3, s3, p + 48);
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(acc), a0);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(acc + 2), a1);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(acc + 4), a2);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(acc + 6), a3);
+    return done;
+}
 #endif
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define QUORVANI_DIGEST_AVX2 1
+// Four lanes at once where the processor has them (most since 2013): the same steps, so the same
+// digest, in half the instructions.
+[[gnu::target("avx2")]] inline void digestFourLanes(__m256i& lanes, __m256i& key, __m256i step, const unsigned char* p)
+{
+    const __m256i words = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    const __m256i keyed = _mm256_xor_si256(words, key);
+    const __m256i product = _mm256_mul_epu32(keyed, _mm256_srli_epi64(keyed, 32));
+    lanes = _mm256_add_epi64(lanes, _mm256_add_epi64(product, _mm256_shuffle_epi32(words, _MM_SHUFFLE(1, 0, 3, 2))));
+    key = _mm256_add_epi64(key, step);
+}
+
+[[gnu::target("avx2")]] size_t digestBlocksAvx2(quint64 (&acc)[8], const unsigned char* bytes, size_t n)
+{
+    const auto* start = reinterpret_cast<const __m256i*>(Digest.key);
+    __m256i a0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(acc));
+    __m256i a1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(acc + 4));
+    __m256i k0 = _mm256_loadu_si256(start), k1 = _mm256_loadu_si256(start + 1);
+    const __m256i s0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(Digest.step));
+    const __m256i s1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(Digest.step + 4));
+    size_t done = 0;
+    for (; done + 64 <= n; done += 64) {
+        digestFourLanes(a0, k0, s0, bytes + done);
+        digestFourLanes(a1, k1, s1, bytes + done + 32);
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(acc), a0);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(acc + 4), a1);
+    return done;
+}
+#endif
+
+DigestForm bestDigestForm()
+{
+#ifdef QUORVANI_DIGEST_AVX2
+    if (__builtin_cpu_supports("avx2")) return DigestForm::Avx2;
+#endif
+#ifdef __SSE2__
+    return DigestForm::Sse2;
+#else
+    return DigestForm::Plain;
+#endif
+}
 
 } // namespace
 
+QList<DigestForm> DigestForms()
+{
+    QList<DigestForm> forms{DigestForm::Plain};
+#ifdef __SSE2__
+    forms.append(DigestForm::Sse2);
+#endif
+#ifdef QUORVANI_DIGEST_AVX2
+    if (__builtin_cpu_supports("avx2")) forms.append(DigestForm::Avx2);
+#endif
+    return forms;
+}
+
 quint64 RecordDigest(const char* record, int size)
+{
+    static const DigestForm best = bestDigestForm();
+    return RecordDigest(record, size, best);
+}
+
+quint64 RecordDigest(const char* record, int size, DigestForm form)
 {
     // Every list digests every record it reads, hundreds of megabytes for a price list: eight
     // lanes of 64-bit words, each word added to its neighbour lane and, mixed with a key that
     // changes every 64 bytes, multiplied half by half into its own lane; the lanes mixed at the
     // end. No step waits for the one before, so the words are taken as fast as memory gives them
-    // (the processor's two-by-two vector form below gives the same digest as the plain one).
+    // (the processor's vector forms give the same digest as the plain one).
     const auto* bytes = reinterpret_cast<const unsigned char*>(record);
     const size_t n = size_t(std::max(size, 0));
     quint64 acc[8];
     std::copy(std::begin(Digest.start), std::end(Digest.start), acc);
     size_t done = 0;
+    switch (form) {
+    case DigestForm::Plain: break;
 #ifdef __SSE2__
-    if (n >= 64) {
-        const auto vector = [](const quint64* from) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)); };
-        __m128i a0 = vector(acc), a1 = vector(acc + 2), a2 = vector(acc + 4), a3 = vector(acc + 6);
-        __m128i k0 = vector(Digest.key), k1 = vector(Digest.key + 2), k2 = vector(Digest.key + 4), k3 = vector(Digest.key + 6);
-        const __m128i s0 = vector(Digest.step), s1 = vector(Digest.step + 2), s2 = vector(Digest.step + 4),
-                      s3 = vector(Digest.step + 6);
-        for (; done + 64 <= n; done += 64) {
-            const unsigned char* p = bytes + done;
-            digestTwoLanes(a0, k0, s0, p);
-            digestTwoLanes(a1, k1, s1, p + 16);
-            digestTwoLanes(a2, k2, s2, p + 32);
-            digestTwoLanes(a3, k3, s3, p + 48);
-        }
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(acc), a0);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(acc + 2), a1);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(acc + 4), a2);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(acc + 6), a3);
-    }
+    case DigestForm::Sse2: done = digestBlocksSse2(acc, bytes, n); break;
 #endif
-    // The rest word by word (all of it without the vector form); the last word padded with zeros.
+#ifdef QUORVANI_DIGEST_AVX2
+    case DigestForm::Avx2: done = digestBlocksAvx2(acc, bytes, n); break;
+#endif
+    default: break;
+    }
+    // The rest word by word (all of it in the plain form); the last word padded with zeros.
     for (size_t at = done; at < n; at += 8) {
         quint64 word = 0;
         std::memcpy(&word, bytes + at, std::min<size_t>(8, n - at));

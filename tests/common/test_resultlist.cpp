@@ -190,6 +190,23 @@ private slots:
         }
     }
 
+    // Every form this processor has gives the plain form's digest, at every size around the
+    // 64-byte blocks and the 8-byte words up to a price-list card.
+    void everyFormGivesThePlainDigest()
+    {
+        QByteArray bytes = storedRecord(4000);
+        for (int at = 0; at < bytes.size(); at += 97) bytes[at] = char(0x80 | at);
+        const QList<DigestForm> forms = DigestForms();
+        QVERIFY(forms.contains(DigestForm::Plain));
+        for (int size = 0; size <= 3366; ++size) {
+            const quint64 plain = RecordDigest(bytes.constData(), size, DigestForm::Plain);
+            QCOMPARE(RecordDigest(bytes.constData(), size), plain);
+            for (const DigestForm form : forms)
+                QVERIFY2(RecordDigest(bytes.constData(), size, form) == plain,
+                         qPrintable(QStringLiteral("form %1, %2 bytes").arg(int(form)).arg(size)));
+        }
+    }
+
     // Records holding the same pieces in other places: two 64-byte pieces exchanged, or two
     // words exchanged between them, are other records.
     void movedPiecesDiffer()
