@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QItemSelectionModel>
 #include <QResizeEvent>
+#include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <array>
@@ -32,10 +34,10 @@ public:
     {
         return {view->itemWidth(), QStyledItemDelegate::sizeHint(option, index).height()};
     }
-    // The width the line at `index` takes when drawn whole.
-    int naturalWidth(const QStyleOptionViewItem& option, const QModelIndex& index) const
+    // The size the line at `index` takes when drawn whole.
+    QSize naturalSize(const QStyleOptionViewItem& option, const QModelIndex& index) const
     {
-        return QStyledItemDelegate::sizeHint(option, index).width();
+        return QStyledItemDelegate::sizeHint(option, index);
     }
 
 private:
@@ -520,17 +522,37 @@ void ResultView::setItemWidth(int width)
 
 int ResultView::itemWidth() const
 {
-    return fixedWidth != FitLines ? fixedWidth : std::max(lineWidth(), viewport()->width());
+    return fixedWidth != FitLines ? fixedWidth : std::max(lineWidth(), visibleWidth());
+}
+
+int ResultView::visibleWidth() const
+{
+    const int width = viewport()->width();
+    const QScrollBar* bar = verticalScrollBar();
+    if (verticalScrollBarPolicy() != Qt::ScrollBarAsNeeded || bar->isVisibleTo(this) || count() == 0) return width;
+    const qint64 linesHeight = qint64(count()) * naturalSize(0).height();
+    return linesHeight > viewport()->height() ? width - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar)
+                                              : width;
+}
+
+void ResultView::doItemsLayout()
+{
+    laidOutWidth = itemWidth();
+    QListView::doItemsLayout();
+}
+
+QSize ResultView::naturalSize(int row) const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.widget = this;
+    return static_cast<const ItemWidthDelegate*>(itemDelegate())->naturalSize(option, rows->index(row));
 }
 
 int ResultView::lineWidth() const
 {
     const int row = rows->longestRow();
-    if (row < 0) return 0;
-    QStyleOptionViewItem option;
-    initViewItemOption(&option);
-    option.widget = this;
-    return static_cast<const ItemWidthDelegate*>(itemDelegate())->naturalWidth(option, rows->index(row));
+    return row < 0 ? 0 : naturalSize(row).width();
 }
 
 bool ResultView::viewportEvent(QEvent* event)
@@ -539,7 +561,8 @@ bool ResultView::viewportEvent(QEvent* event)
     // scroll bar comes or goes.
     if (event->type() == QEvent::Resize && fixedWidth == FitLines) {
         const auto* resize = static_cast<QResizeEvent*>(event);
-        if (resize->size().width() != resize->oldSize().width()) scheduleDelayedItemsLayout();
+        if (resize->size().width() != resize->oldSize().width() && itemWidth() != laidOutWidth)
+            scheduleDelayedItemsLayout();
     }
     return QListView::viewportEvent(event);
 }

@@ -218,12 +218,21 @@ public:
     // Where the line at `row` is drawn; empty outside the list.
     QRect visualItemRect(int row) const;
 
+    void doItemsLayout() override;
+
 protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
+    // The width the lines are shown in: the visible list's, less the vertical scroll bar when
+    // the lines will need it and it has not come yet; so the 100,000 lines laid out as the list
+    // shows need no second layout when it comes.
+    int visibleWidth() const;
+    QSize naturalSize(int row) const;   // the line at `row` drawn whole
+
     ResultModel* rows;
     int fixedWidth = FitLines;
+    int laidOutWidth = -1;   // the item width of the last layout
 };
 
 // A result list: its order, its item width (ResultView::setItemWidth) and the record position

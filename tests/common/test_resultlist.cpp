@@ -389,6 +389,53 @@ private slots:
         QVERIFY(list.horizontalScrollBar()->maximum() >= 1400 - list.viewport()->width());
     }
 
+    // A list whose lines are narrower than it: every item as wide as the visible list, with the
+    // vertical scroll bar when the lines need it and without when they no longer do; never a
+    // horizontal scroll bar. The lines are laid out once as the list shows, not again when the
+    // vertical scroll bar comes.
+    void itemsFollowTheVisibleWidth_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("a few lines") << 3 << false;
+        QTest::newRow("more lines than the list shows") << 2000 << true;
+    }
+    void itemsFollowTheVisibleWidth()
+    {
+        QFETCH(int, lines);
+        QFETCH(bool, scrolls);
+        class CountedView : public ResultView {
+        public:
+            int layouts = 0;
+            void doItemsLayout() override
+            {
+                ++layouts;
+                ResultView::doItemsLayout();
+            }
+        } list;
+        list.resize(600, 300);
+        ResultList result(&list, ResultList::Order::Insertion);
+        ListLines many;
+        for (int k = 0; k < lines; ++k) many.append(QStringLiteral("Riga %1").arg(k), k + 1);
+        result.add(std::move(many));
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QCoreApplication::processEvents();
+        QCOMPARE(list.verticalScrollBar()->isVisible(), scrolls);
+        QCOMPARE(list.visualItemRect(0).width(), list.viewport()->width());
+        QVERIFY(!list.horizontalScrollBar()->isVisible());
+        QCOMPARE(list.layouts, 1);
+
+        // Emptied and given a few lines: the scroll bar goes and the items take its room.
+        result.clear();
+        result.add({{"uno", 1}, {"due", 2}});
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(!list.verticalScrollBar()->isVisible());
+        QCOMPARE(list.visualItemRect(0).width(), list.viewport()->width());
+        QVERIFY(!list.horizontalScrollBar()->isVisible());
+    }
+
     void countLine()
     {
         QCOMPARE(CountLine(3, CountSchede), QStringLiteral("Il presente riepilogo contiene 3 schede."));
