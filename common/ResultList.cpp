@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <bit>
 #include <array>
 #include <cstring>
 #include <limits>
@@ -670,8 +671,30 @@ constexpr DigestConstants makeDigestConstants()
 
 constexpr DigestConstants Digest = makeDigestConstants();
 
+// The digest's lanes as the bytes are taken: each lane's sum and its key for the next block.
+struct DigestLanes {
+    quint64 acc[8];
+    quint64 key[8];
+};
+
+// `blocks` blocks of 64 bytes from `p`, one word a lane: the word, mixed with its lane's key,
+// multiplied half by half into its lane, and added whole to its neighbour lane.
+void digestBlocksPlain(DigestLanes& lanes, const unsigned char* p, size_t blocks)
+{
+    for (size_t b = 0; b < blocks; ++b, p += 64) {
+        for (size_t lane = 0; lane < 8; ++lane) {
+            quint64 word;
+            std::memcpy(&word, p + 8 * lane, sizeof word);
+            const quint64 keyed = word ^ lanes.key[lane];
+            lanes.acc[lane] += (keyed & 0xffffffffULL) * (keyed >> 32);
+            lanes.acc[lane ^ 1] += word;
+            lanes.key[lane] += Digest.step[lane];
+        }
+    }
+}
+
 #ifdef __SSE2__
-// Two lanes of the digest at once: the 16 bytes at `p` as two words.
+// Two lanes at once: the 16 bytes at `p` as two words.
 inline void digestTwoLanes(__m128i& lanes, __m128i& key, __m128i step, const unsigned char* p)
 {
     const __m128i words = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
@@ -681,27 +704,21 @@ inline void digestTwoLanes(__m128i& lanes, __m128i& key, __m128i step, const uns
     key = _mm_add_epi64(key, step);
 }
 
-// The whole 64-byte blocks of `bytes` into `acc`, two lanes at a time; returns the bytes taken.
-size_t digestBlocksSse2(quint64 (&acc)[8], const unsigned char* bytes, size_t n)
+void digestBlocksSse2(DigestLanes& lanes, const unsigned char* p, size_t blocks)
 {
-    const auto vector = [](const quint64* from) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)); };
-    __m128i a0 = vector(acc), a1 = vector(acc + 2), a2 = vector(acc + 4), a3 = vector(acc + 6);
-    __m128i k0 = vector(Digest.key), k1 = vector(Digest.key + 2), k2 = vector(Digest.key + 4), k3 = vector(Digest.key + 6);
-    const __m128i s0 = vector(Digest.step), s1 = vector(Digest.step + 2), s2 = vector(Digest.step + 4),
-                  s3 = vector(Digest.step + 6);
-    size_t done = 0;
-    for (; done + 64 <= n; done += 64) {
-        const unsigned char* p = bytes + done;
+    const auto load = [](const quint64* from) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)); };
+    const auto store = [](quint64* to, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(to), v); };
+    __m128i a0 = load(lanes.acc), a1 = load(lanes.acc + 2), a2 = load(lanes.acc + 4), a3 = load(lanes.acc + 6);
+    __m128i k0 = load(lanes.key), k1 = load(lanes.key + 2), k2 = load(lanes.key + 4), k3 = load(lanes.key + 6);
+    const __m128i s0 = load(Digest.step), s1 = load(Digest.step + 2), s2 = load(Digest.step + 4), s3 = load(Digest.step + 6);
+    for (size_t b = 0; b < blocks; ++b, p += 64) {
         digestTwoLanes(a0, k0, s0, p);
         digestTwoLanes(a1, k1, s1, p + 16);
         digestTwoLanes(a2, k2, s2, p + 32);
         digestTwoLanes(a3, k3, s3, p + 48);
     }
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(acc), a0);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(acc + 2), a1);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(acc + 4), a2);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(acc + 6), a3);
-    return done;
+    store(lanes.acc, a0), store(lanes.acc + 2, a1), store(lanes.acc + 4, a2), store(lanes.acc + 6, a3);
+    store(lanes.key, k0), store(lanes.key + 2, k1), store(lanes.key + 4, k2), store(lanes.key + 6, k3);
 }
 #endif
 
@@ -718,22 +735,20 @@ size_t digestBlocksSse2(quint64 (&acc)[8], const unsigned char* bytes, size_t n)
     key = _mm256_add_epi64(key, step);
 }
 
-[[gnu::target("avx2")]] size_t digestBlocksAvx2(quint64 (&acc)[8], const unsigned char* bytes, size_t n)
+[[gnu::target("avx2")]] void digestBlocksAvx2(DigestLanes& lanes, const unsigned char* p, size_t blocks)
 {
-    const auto* start = reinterpret_cast<const __m256i*>(Digest.key);
-    __m256i a0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(acc));
-    __m256i a1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(acc + 4));
-    __m256i k0 = _mm256_loadu_si256(start), k1 = _mm256_loadu_si256(start + 1);
-    const __m256i s0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(Digest.step));
-    const __m256i s1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(Digest.step + 4));
-    size_t done = 0;
-    for (; done + 64 <= n; done += 64) {
-        digestFourLanes(a0, k0, s0, bytes + done);
-        digestFourLanes(a1, k1, s1, bytes + done + 32);
+    auto* acc = reinterpret_cast<__m256i*>(lanes.acc);
+    auto* keys = reinterpret_cast<__m256i*>(lanes.key);
+    const auto* steps = reinterpret_cast<const __m256i*>(Digest.step);
+    __m256i a0 = _mm256_loadu_si256(acc), a1 = _mm256_loadu_si256(acc + 1);
+    __m256i k0 = _mm256_loadu_si256(keys), k1 = _mm256_loadu_si256(keys + 1);
+    const __m256i s0 = _mm256_loadu_si256(steps), s1 = _mm256_loadu_si256(steps + 1);
+    for (size_t b = 0; b < blocks; ++b, p += 64) {
+        digestFourLanes(a0, k0, s0, p);
+        digestFourLanes(a1, k1, s1, p + 32);
     }
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(acc), a0);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(acc + 4), a1);
-    return done;
+    _mm256_storeu_si256(acc, a0), _mm256_storeu_si256(acc + 1, a1);
+    _mm256_storeu_si256(keys, k0), _mm256_storeu_si256(keys + 1, k1);
 }
 #endif
 
@@ -772,37 +787,32 @@ quint64 RecordDigest(const char* record, int size)
 quint64 RecordDigest(const char* record, int size, DigestForm form)
 {
     // Every list digests every record it reads, hundreds of megabytes for a price list: eight
-    // lanes of 64-bit words, each word added to its neighbour lane and, mixed with a key that
-    // changes every 64 bytes, multiplied half by half into its own lane; the lanes mixed at the
-    // end. No step waits for the one before, so the words are taken as fast as memory gives them
-    // (the processor's vector forms give the same digest as the plain one).
-    const auto* bytes = reinterpret_cast<const unsigned char*>(record);
-    const size_t n = size_t(std::max(size, 0));
-    quint64 acc[8];
-    std::copy(std::begin(Digest.start), std::end(Digest.start), acc);
-    size_t done = 0;
-    switch (form) {
-    case DigestForm::Plain: break;
+    // lanes of 64-bit words (digestBlocksPlain), the last block padded with zeros; no step waits
+    // for the one before, so the words are taken as fast as memory gives them. The lanes are then
+    // folded into one number with the length, and that number mixed.
+    using Blocks = void (*)(DigestLanes&, const unsigned char*, size_t);
+    Blocks blocks = digestBlocksPlain;
 #ifdef __SSE2__
-    case DigestForm::Sse2: done = digestBlocksSse2(acc, bytes, n); break;
+    if (form == DigestForm::Sse2) blocks = digestBlocksSse2;
 #endif
 #ifdef QUORVANI_DIGEST_AVX2
-    case DigestForm::Avx2: done = digestBlocksAvx2(acc, bytes, n); break;
+    if (form == DigestForm::Avx2) blocks = digestBlocksAvx2;
 #endif
-    default: break;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(record);
+    const size_t n = size_t(std::max(size, 0));
+    DigestLanes lanes;
+    std::copy(std::begin(Digest.start), std::end(Digest.start), lanes.acc);
+    std::copy(std::begin(Digest.key), std::end(Digest.key), lanes.key);
+    blocks(lanes, bytes, n / 64);
+    if (n % 64 != 0) {
+        unsigned char last[64] = {};
+        std::memcpy(last, bytes + n / 64 * 64, n % 64);
+        blocks(lanes, last, 1);
     }
-    // The rest word by word (all of it in the plain form); the last word padded with zeros.
-    for (size_t at = done; at < n; at += 8) {
-        quint64 word = 0;
-        std::memcpy(&word, bytes + at, std::min<size_t>(8, n - at));
-        const size_t lane = (at / 8) % 8;
-        const quint64 keyed = word ^ (Digest.key[lane] + quint64(at / 64) * Digest.step[lane]);
-        acc[lane] += (keyed & 0xffffffffULL) * (keyed >> 32);
-        acc[lane ^ 1] += word;
-    }
-    quint64 digest = quint64(n) * 0x9e3779b97f4a7c15ULL;
-    for (const quint64 lane : acc) digest = finalMix(digest ^ lane);
-    return digest;
+    // Each fold a one-to-one step, so lanes that differ in one place give other numbers.
+    quint64 folded = quint64(n) * 0x9e3779b97f4a7c15ULL;
+    for (const quint64 lane : lanes.acc) folded = std::rotl((folded ^ lane) * 0xbf58476d1ce4e5b9ULL, 29);
+    return finalMix(folded);
 }
 
 std::optional<ChosenRecord> ReadChosenRecord(const QString& path, const RecordLayout& layout, const ListEntry& chosen)
