@@ -60,6 +60,24 @@ quint64 keyAt(QStringView line, qsizetype offset)
     return key;
 }
 
+// How many units `a` and `b` share from their beginnings, at most `limit`: four units at a
+// time, as 100,000 lines are each compared with the first for the part they all share.
+qsizetype sharedLength(QStringView a, QStringView b, qsizetype limit)
+{
+    limit = std::min({limit, a.size(), b.size()});
+    const char16_t* pa = a.utf16();
+    const char16_t* pb = b.utf16();
+    qsizetype i = 0;
+    for (; i + 4 <= limit; i += 4) {
+        quint64 x, y;
+        std::memcpy(&x, pa + i, sizeof x);
+        std::memcpy(&y, pb + i, sizeof y);
+        if (x != y) break;
+    }
+    while (i < limit && pa[i] == pb[i]) ++i;
+    return i;
+}
+
 } // namespace
 
 QString ListValue(const QString& value, int width)
@@ -177,9 +195,8 @@ void LineFormat::write(const Fields& fields, char16_t* d) const
     for (qsizetype i = 0; i < cols.size(); ++i) {
         const Column& c = cols[i];
         const bool last = i + 1 == cols.size();
-        // A few characters: copied here rather than by a call.
-        const auto* prefix = reinterpret_cast<const char16_t*>(c.prefix.constData());
-        for (qsizetype k = 0; k < c.prefix.size(); ++k) *d++ = prefix[k];
+        std::memcpy(d, c.prefix.constData(), size_t(c.prefix.size()) * sizeof(char16_t));
+        d += c.prefix.size();
         const int budget = last ? std::numeric_limits<int>::max() : c.width;
         int written = putField(d, fields.first[i], budget);
         if (c.joinedOffset >= 0 && written < budget) {
@@ -266,10 +283,7 @@ void ListLines::takeKeys()
     if (rows.size() == 1) {
         keyOffset = written.size();
     } else {
-        const QStringView first = line(0);
-        const qsizetype limit = std::min(keyOffset, written.size());
-        qsizetype i = 0;
-        while (i < limit && written[i] == first[i]) ++i;
+        const qsizetype i = sharedLength(written, line(0), keyOffset);
         if (i < keyOffset) {
             keyOffset = i;
             stale = size() - 1;
@@ -308,11 +322,7 @@ void ListLines::sort()
         const QStringView firstLine = line(0);
         keyOffset = firstLine.size();
         for (qsizetype k = 1; k < n && keyOffset > 0; ++k) {
-            const QStringView other = line(k);
-            qsizetype i = 0;
-            const qsizetype limit = std::min(keyOffset, other.size());
-            while (i < limit && other[i] == firstLine[i]) ++i;
-            keyOffset = i;
+            keyOffset = sharedLength(line(k), firstLine, keyOffset);
         }
         for (Row& row : rows) giveKeys(row);
         keyed = true;
@@ -431,14 +441,7 @@ int CompareListText(QStringView a, QStringView b)
     const char16_t* pb = b.utf16();
     // Sorting 100,000 lines that share their first characters: equal units are equal folded
     // too, so runs of them are passed four at a time and only differing units are folded.
-    qsizetype i = 0;
-    for (; i + 4 <= n; i += 4) {
-        quint64 x, y;
-        std::memcpy(&x, pa + i, sizeof x);
-        std::memcpy(&y, pb + i, sizeof y);
-        if (x != y) break;
-    }
-    for (; i < n; ++i) {
+    for (qsizetype i = sharedLength(a, b, n); i < n; ++i) {
         if (pa[i] == pb[i]) continue;
         const char16_t ca = foldToUpper(pa[i]);
         const char16_t cb = foldToUpper(pb[i]);
