@@ -20,9 +20,11 @@
 #include "receipts/frmTrovaRicevute.h"
 
 #include <QDeadlineTimer>
+#include <QProcess>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -167,6 +169,55 @@ void Show(benchmark::State& state, int index, Showing showing)
     QCoreApplication::processEvents();
 }
 
+// The first showing of the window in row `index` in a process of its own, as the user meets it
+// (the fonts, glyphs and style pictures the process caches are as cold as the start left them):
+// the program started and left idle to the end, then the window shown to its first paint. Run
+// as the bench's child (--first-showing=INDEX); prints the showing's CPU milliseconds.
+int firstShowingAlone(int index)
+{
+    QTemporaryDir folder;
+    setProgramFolder(folder.path());
+    MessageRecorder messages;
+    const QList<QWidget*> windows = createWindows();
+    QWidget* first = windows.first();
+    showToFirstPaint(first);
+    letTheProgramIdle(first);
+    QWidget* window = windows.at(index);
+    first->hide();
+    QCoreApplication::processEvents();
+    const double start = ProcessCpuSeconds();
+    const bool painted = measuredShowing(window);
+    const double ms = (ProcessCpuSeconds() - start) * 1000;
+    destroyWindows();
+    if (!painted) return 1;
+    std::printf("%.4f\n", ms);
+    return 0;
+}
+
+// That showing in five processes of its own; the median is reported.
+void ShowFirstAlone(benchmark::State& state, int index)
+{
+    constexpr int Runs = 5;
+    QList<double> times;
+    for (auto _ : state) {
+        times.clear();
+        for (int run = 0; run < Runs; ++run) {
+            QProcess child;
+            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--first-showing=%1").arg(index)});
+            bool read = child.waitForFinished(60000) && child.exitCode() == 0;
+            const double ms = QString::fromLatin1(child.readAllStandardOutput()).trimmed().toDouble(&read);
+            if (!read) {
+                state.SkipWithError("a child process gave no figure");
+                return;
+            }
+            times.append(ms);
+        }
+        std::sort(times.begin(), times.end());
+        state.SetIterationTime(times[Runs / 2] / 1000);
+    }
+    state.counters["cpu_ms_median"] = times[Runs / 2];
+}
+
 // The work the idle time does for the window in row `index`: its look set while it waits.
 void StyleWhileIdle(benchmark::State& state, int index)
 {
@@ -239,6 +290,9 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QuorvaniApplication app(argc, argv);
+    const QString alone = QStringLiteral("--first-showing=");
+    if (argc == 2 && QString::fromLocal8Bit(argv[1]).startsWith(alone))
+        return firstShowingAlone(QString::fromLocal8Bit(argv[1]).mid(alone.size()).toInt());
     // Each window's creation, its first showing (after idle time, and before any) and a later
     // showing, side by side, and the idle time's work for it.
     for (int i = 0; i < windowClasses().size(); ++i) {
@@ -253,6 +307,12 @@ int main(int argc, char** argv)
         add("ShowFirstBeforeIdle", Show, i, Showing::FirstBeforeIdle);
         add("ShowLater", Show, i, Showing::Later);
         if (i != 0) add("StyleWhileIdle", StyleWhileIdle, i);
+        if (i != 0)
+            benchmark::RegisterBenchmark(QStringLiteral("ShowFirstAlone/%1").arg(name).toUtf8().constData(),
+                                         ShowFirstAlone, i)
+                ->Unit(benchmark::kMillisecond)
+                ->UseManualTime()
+                ->Iterations(1);
     }
     // The windows built anew at each opening: the whole opening, from their creation.
     for (const AnewWindow& kind : anewWindows)

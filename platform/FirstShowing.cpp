@@ -79,13 +79,25 @@ bool prepare(QWidget* window)
     return true;
 }
 
+// A window's first paint draws texts in fonts and sizes the program may not have drawn yet (each
+// glyph rasterised, then cached for the whole program) and fills the style's caches: painted once
+// into a picture that is dropped, the window finds them ready at its showing.
+void paintAside(QWidget* window)
+{
+    window->grab();
+}
+
 void prepareNextWindow()
 {
     QList<QPointer<QWidget>>& windows = waitingWindows();
     while (!windows.isEmpty()) {
         const QPointer<QWidget> window = windows.takeFirst();
         if (window && !window->isVisible() && prepare(window)) {
-            QTimer::singleShot(0, qApp, prepareNextWindow);
+            // Painted aside in a turn of its own, then the next window.
+            QTimer::singleShot(0, qApp, [window] {
+                if (window && !window->isVisible()) paintAside(window);
+                QTimer::singleShot(0, qApp, prepareNextWindow);
+            });
             return;
         }
     }

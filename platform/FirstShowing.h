@@ -19,7 +19,9 @@ void atFirst(QWidget* widget, QEvent::Type type, std::function<void()> action);
 
 // Once `first` has been painted, does the waiting work of every window not shown yet, one window
 // per turn of the event loop (a key pressed meanwhile waits for one window at most), and
-// polishes and lays out each, as its showing would first do.
+// polishes and lays out each, as its showing would first do; in the next turn the window is
+// painted once aside, so that its texts' glyphs and the style's pictures are cached for its
+// first paint.
 void prepareWhileIdleAfterPainting(QWidget* first);
 // True from that call until no window waits.
 bool preparingWhileIdle();

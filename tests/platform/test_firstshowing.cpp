@@ -97,6 +97,33 @@ private slots:
         windows[3]->hide();
     }
 
+    // The idle time paints each window it prepares once aside (its texts' glyphs and the style's
+    // pictures cached for its first paint), after its work and without showing it; a window
+    // shown meanwhile is painted by its showing alone.
+    void theIdleTimePaintsEachWindowOnceAsideAfterItsWork()
+    {
+        QWidget first;
+        first.resize(100, 100);
+        int runs = 0, shownRuns = 0;
+        PaintLog window, shown;
+        window.runs = &runs;
+        shown.runs = &shownRuns;
+        window.resize(200, 100);
+        shown.resize(200, 100);
+        FirstShowing::add(&window, [&] { ++runs; });
+        FirstShowing::add(&shown, [&] { ++shownRuns; });
+        first.show();
+        FirstShowing::prepareWhileIdleAfterPainting(&first);
+        shown.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        const qsizetype shownPaints = shown.atPaint.size();
+        QVERIFY(idleToTheEnd());
+        QCOMPARE(window.atPaint, QList<int>({1}));
+        QVERIFY(!window.isVisible());
+        QCOMPARE(shown.atPaint.size(), shownPaints);
+        shown.hide();
+    }
+
     // A window styled while it waits looks and scrolls as one styled at its showing: a list
     // filled before, in a window of fixed size, takes the scroll steps of its shown size.
     void aListStyledWhileIdleScrollsAsOneStyledAtItsShowing_data()
