@@ -252,6 +252,7 @@ QStringList ListLines::texts() const
 void ListLines::reserve(qsizetype lines, qsizetype characters)
 {
     rows.reserve(rows.size() + size_t(lines));
+    if (keyed) keys.reserve(keys.size() + size_t(lines));
     text.reserve(text.size() + characters);
 }
 
@@ -289,7 +290,7 @@ void ListLines::takeKeys()
             stale = size() - 1;
         }
     }
-    if (keyed) giveKeys(rows.back());
+    if (keyed) keys.push_back(keysOf(size() - 1));
 }
 
 void ListLines::insert(qsizetype i, const ListEntry& entry)
@@ -297,13 +298,13 @@ void ListLines::insert(qsizetype i, const ListEntry& entry)
     rows.insert(rows.begin() + i, {text.size(), int(entry.line.size()), entry.position, entry.digest});
     text.append(entry.line);
     keyed = false;
+    keys.clear();
 }
 
-void ListLines::giveKeys(Row& row) const
+ListLines::Keys ListLines::keysOf(qsizetype row) const
 {
-    const QStringView written(text.constData() + row.start, row.length);
-    row.key = keyAt(written, keyOffset);
-    row.next = keyAt(written, keyOffset + 4);
+    const QStringView written = line(row);
+    return {keyAt(written, keyOffset), keyAt(written, keyOffset + 4), row};
 }
 
 // 100,000 lines that share their beginnings ("Ric. n. ", the same surname) are ordered by keys,
@@ -315,7 +316,7 @@ void ListLines::sort()
 {
     const qsizetype n = size();
     if (n < 2) return;
-    for (qsizetype k = 0; k < stale; ++k) giveKeys(rows[size_t(k)]);
+    for (qsizetype k = 0; k < stale; ++k) keys[size_t(k)] = keysOf(k);
     stale = 0;
     if (!keyed) {
         // Lines put in place one by one: the keys after the part the lines share, found now.
@@ -324,16 +325,14 @@ void ListLines::sort()
         for (qsizetype k = 1; k < n && keyOffset > 0; ++k) {
             keyOffset = sharedLength(line(k), firstLine, keyOffset);
         }
-        for (Row& row : rows) giveKeys(row);
-        keyed = true;
+        keys.resize(size_t(n));
+        for (qsizetype k = 0; k < n; ++k) keys[size_t(k)] = keysOf(k);
     }
-    struct Item {
-        quint64 key;     // four folded units from the run's offset
-        quint64 next;    // the four after them
-        qsizetype index;
-    };
-    std::vector<Item> items(static_cast<size_t>(n));
-    for (qsizetype k = 0; k < n; ++k) items[size_t(k)] = {rows[size_t(k)].key, rows[size_t(k)].next, k};
+    // The keys are ordered in place of being copied; a later sort takes them again.
+    using Item = Keys;
+    std::vector<Item> items = std::move(keys);
+    keys = {};
+    keyed = false;
     // Orders the items of [begin, end), which come in the order of their indices, by their keys;
     // equal keys keep that order. Many items: a stable radix sort, a byte of the second key then
     // of the first a pass, skipping the bytes they all share (the upper byte of each unit, mostly).
@@ -419,16 +418,30 @@ void ListLines::sort()
             run = end;
         }
     }
-    std::vector<Row> sorted;
-    sorted.reserve(rows.size());
-    for (const Item& item : items) sorted.push_back(rows[size_t(item.index)]);
-    rows = std::move(sorted);
+    // The rows put in that order where they are, a cycle of moves at a time; each item done is
+    // marked by pointing at its own place.
+    for (size_t k = 0; k < items.size(); ++k) {
+        if (items[k].index == qsizetype(k)) continue;
+        const Row first = rows[k];
+        size_t at = k;
+        for (;;) {
+            const auto from = size_t(items[at].index);
+            items[at].index = qsizetype(at);
+            if (from == k) {
+                rows[at] = first;
+                break;
+            }
+            rows[at] = rows[from];
+            at = from;
+        }
+    }
 }
 
 void ListLines::clear()
 {
     text.clear();
     rows.clear();
+    keys.clear();
     keyOffset = 0;
     stale = 0;
     keyed = true;

@@ -141,18 +141,23 @@ private:
         int length;
         int position;
         quint64 digest;
-        quint64 key = 0;    // the order keys (sort): four folded units from keyOffset
-        quint64 next = 0;   // and the four after them
+    };
+    // A line's order keys (sort): four folded units from keyOffset and the four after them.
+    struct Keys {
+        quint64 key;
+        quint64 next;
+        qsizetype index;   // the row's
     };
     // The last line's keys, and the part every line shares with it.
     void takeKeys();
-    void giveKeys(Row& row) const;
+    Keys keysOf(qsizetype row) const;
 
     QString text;
     std::vector<Row> rows;
+    std::vector<Keys> keys;    // each row's, while keyed; used up by the sort
     qsizetype keyOffset = 0;   // every line begins with the same characters up to here
     qsizetype stale = 0;       // the rows before this one have their keys from further on
-    bool keyed = true;         // the rows from `stale` on have their keys from keyOffset
+    bool keyed = true;         // every row has its keys, from keyOffset from `stale` on
 };
 
 // The record of a chosen line, read whole, and its position.
