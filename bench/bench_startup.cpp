@@ -123,7 +123,8 @@ enum class Showing { First, FirstBeforeIdle, Later };
 // The showing of the window in row `index`, to its first paint, as at start (the password
 // window shown, every other window there): its first showing (the window created anew before
 // each, then the program left idle as while the user types the password), its first showing
-// before the program had any idle time, or a later one (shown once before, then hidden).
+// before the program had any idle time, or a later one (shown once before, then hidden); each
+// after the password window's showing.
 // The password window is the one shown at start: its first showing never follows idle time.
 void Show(benchmark::State& state, int index, Showing showing)
 {
@@ -155,6 +156,10 @@ void Show(benchmark::State& state, int index, Showing showing)
                 letTheProgramIdle(first);
             }
         }
+        // Every showing measured follows another window's, as the user opens one window from
+        // another: the password window shown and painted, then hidden, and the window measured
+        // is activated in its stead (a cost of every showing, first or later).
+        if (first && window != first && !first->isVisible()) showToFirstPaint(first);
         if (first && window != first) first->hide();
         QCoreApplication::processEvents();
         state.ResumeTiming();
