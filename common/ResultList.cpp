@@ -315,9 +315,9 @@ void ListLines::sort()
 {
     const qsizetype n = size();
     if (n < 2) return;
-    for (qsizetype k = 0; k < stale; ++k) keys[size_t(k)] = keysOf(k);
-    stale = 0;
-    if (!keyed) {
+    if (keyed) {
+        for (qsizetype k = 0; k < stale; ++k) keys[size_t(k)] = keysOf(k);
+    } else {
         // Lines put in place one by one: the keys after the part the lines share, found now.
         const QStringView firstLine = line(0);
         keyOffset = firstLine.size();
@@ -327,6 +327,7 @@ void ListLines::sort()
         keys.resize(size_t(n));
         for (qsizetype k = 0; k < n; ++k) keys[size_t(k)] = keysOf(k);
     }
+    stale = 0;
     // The keys are ordered in place of being copied; a later sort takes them again.
     using Item = Keys;
     std::vector<Item> items = std::move(keys);
@@ -736,7 +737,6 @@ void digestBlocksSse2(DigestLanes& lanes, const unsigned char* p, size_t blocks)
     store(lanes.key, k0), store(lanes.key + 2, k1), store(lanes.key + 4, k2), store(lanes.key + 6, k3);
 }
 #endif
-
 
 #ifdef __SSE2__
 constexpr DigestForm BestDigestForm = DigestForm::Sse2;

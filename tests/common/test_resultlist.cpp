@@ -305,6 +305,22 @@ private slots:
         placed.insert(0, entries.first());
         placed.sort();
         QCOMPARE(placed.texts(), result.lines());
+
+        // Sorted, then given lines that share less with the first, and sorted again: the same
+        // order as the plain stable sort of all of them.
+        ListLines twice(entries.mid(0, 1000));
+        twice.sort();
+        const QList<ListEntry> later{{"Bianchi", 9001}, {"ric. n. 7", 9002}, {"Ric. n.", 9003}};
+        for (const ListEntry& e : later) twice.append(e);
+        twice.sort();
+        QList<ListEntry> all = entries.mid(0, 1000) + later;
+        std::stable_sort(all.begin(), all.end(),
+                         [](const ListEntry& x, const ListEntry& y) { return ListTextLess(x.line, y.line); });
+        QCOMPARE(twice.size(), qsizetype(all.size()));
+        for (qsizetype row = 0; row < twice.size(); ++row) {
+            QCOMPARE(twice.line(row).toString(), all[row].line);
+            QCOMPARE(twice.position(row), all[row].position);
+        }
     }
 
     void sortedAddPlacesByText()
