@@ -475,6 +475,11 @@ QFont ListFont()
     return font;
 }
 
+QModelIndex ResultModel::index(int row, int column, const QModelIndex& parent) const
+{
+    return row >= 0 && row < rows.size() && column == 0 && !parent.isValid() ? createIndex(row, 0) : QModelIndex();
+}
+
 int ResultModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(rows.size());

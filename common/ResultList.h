@@ -185,6 +185,9 @@ public:
     static constexpr int PositionRole = Qt::UserRole;
 
     using QAbstractListModel::QAbstractListModel;
+    // A line's index without the general checks' calls: the view asks for every line's as it
+    // lays out 100,000 of them.
+    QModelIndex index(int row, int column = 0, const QModelIndex& parent = {}) const override;
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
