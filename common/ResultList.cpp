@@ -20,6 +20,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -743,11 +746,45 @@ void digestBlocksSse2(DigestLanes& lanes, const unsigned char* p, size_t blocks)
 }
 #endif
 
-#ifdef __SSE2__
-constexpr DigestForm BestDigestForm = DigestForm::Sse2;
-#else
-constexpr DigestForm BestDigestForm = DigestForm::Plain;
+#if defined(__x86_64__) && defined(__GNUC__)
+#define QUORVANI_DIGEST_AVX2
+// Four lanes at once, on processors that have them (most since 2013): a list digests every
+// record it reads, and this form takes half the steps of the two-lane one.
+__attribute__((target("avx2"))) void digestBlocksAvx2(DigestLanes& lanes, const unsigned char* p, size_t blocks)
+{
+#define QUORVANI_LOAD4(from) _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from))
+    __m256i a0 = QUORVANI_LOAD4(lanes.acc), a1 = QUORVANI_LOAD4(lanes.acc + 4);
+    __m256i k0 = QUORVANI_LOAD4(lanes.key), k1 = QUORVANI_LOAD4(lanes.key + 4);
+    const __m256i s0 = QUORVANI_LOAD4(Digest.step), s1 = QUORVANI_LOAD4(Digest.step + 4);
+    for (size_t b = 0; b < blocks; ++b, p += 64) {
+        const __m256i w0 = QUORVANI_LOAD4(p), w1 = QUORVANI_LOAD4(p + 32);
+        const __m256i d0 = _mm256_xor_si256(w0, k0), d1 = _mm256_xor_si256(w1, k1);
+        const __m256i m0 = _mm256_mul_epu32(d0, _mm256_srli_epi64(d0, 32));
+        const __m256i m1 = _mm256_mul_epu32(d1, _mm256_srli_epi64(d1, 32));
+        a0 = _mm256_add_epi64(a0, _mm256_add_epi64(m0, _mm256_shuffle_epi32(w0, _MM_SHUFFLE(1, 0, 3, 2))));
+        a1 = _mm256_add_epi64(a1, _mm256_add_epi64(m1, _mm256_shuffle_epi32(w1, _MM_SHUFFLE(1, 0, 3, 2))));
+        k0 = _mm256_add_epi64(k0, s0);
+        k1 = _mm256_add_epi64(k1, s1);
+    }
+#undef QUORVANI_LOAD4
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(lanes.acc), a0);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(lanes.acc + 4), a1);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(lanes.key), k0);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(lanes.key + 4), k1);
+}
+
+bool haveAvx2()
+{
+    return __builtin_cpu_supports("avx2");
+}
 #endif
+
+// The fastest form this processor has, found once.
+DigestForm bestDigestForm()
+{
+    static const DigestForm best = DigestForms().constLast();
+    return best;
+}
 
 } // namespace
 
@@ -757,12 +794,15 @@ QList<DigestForm> DigestForms()
 #ifdef __SSE2__
     forms.append(DigestForm::Sse2);
 #endif
+#ifdef QUORVANI_DIGEST_AVX2
+    if (haveAvx2()) forms.append(DigestForm::Avx2);
+#endif
     return forms;
 }
 
 quint64 RecordDigest(const char* record, int size)
 {
-    return RecordDigest(record, size, BestDigestForm);
+    return RecordDigest(record, size, bestDigestForm());
 }
 
 quint64 RecordDigest(const char* record, int size, DigestForm form)
@@ -775,6 +815,9 @@ quint64 RecordDigest(const char* record, int size, DigestForm form)
     Blocks blocks = digestBlocksPlain;
 #ifdef __SSE2__
     if (form == DigestForm::Sse2) blocks = digestBlocksSse2;
+#endif
+#ifdef QUORVANI_DIGEST_AVX2
+    if (form == DigestForm::Avx2 && haveAvx2()) blocks = digestBlocksAvx2;
 #endif
     const auto* bytes = reinterpret_cast<const unsigned char*>(record);
     const size_t n = size_t(std::max(size, 0));

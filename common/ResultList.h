@@ -85,10 +85,10 @@ inline bool ListTextLess(QStringView a, QStringView b) { return CompareListText(
 // What tells a record from any other as it was read: a 64-bit digest of its stored bytes. Two
 // records with the same line (twins differing in a field the line does not show) differ here.
 quint64 RecordDigest(const char* record, int size);
-// The ways this processor can take the digest, both giving the same value: the plain one, and
-// the vector form that takes two lanes at once where the processor has it. RecordDigest uses the
-// fastest.
-enum class DigestForm { Plain, Sse2 };
+// The ways this processor can take the digest, all giving the same value: the plain one, and
+// the vector forms that take two or four lanes at once where the processor has them.
+// RecordDigest uses the fastest.
+enum class DigestForm { Plain, Sse2, Avx2 };
 QList<DigestForm> DigestForms();
 quint64 RecordDigest(const char* record, int size, DigestForm form);
 
