@@ -1,5 +1,11 @@
 #include "common/Cp1252.h"
 
+#include <algorithm>
+#include <bit>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 // 0x80-0x9F of Windows-1252; 0 marks the five bytes the code page leaves undefined,
 // which are read as the C1 control of the same value.
@@ -57,4 +63,47 @@ QString fromCp1252(QByteArrayView bytes)
     QChar* d = out.data();
     for (qsizetype i = 0; i < bytes.size(); ++i) d[i] = QChar(fromCp1252Byte(static_cast<unsigned char>(bytes[i])));
     return out;
+}
+
+FoldedText::FoldedText(const QString& folded)
+    : text(folded), bytes(toCp1252(folded)), fits(std::all_of(folded.cbegin(), folded.cend(), fitsCp1252))
+{
+}
+
+namespace {
+inline unsigned char foldByte(unsigned char b)
+{
+    return (b >= 'A' && b <= 'Z') ? b + ('a' - 'A') : b;
+}
+} // namespace
+
+bool ContainsFoldedBytes(QByteArrayView text, QByteArrayView folded)
+{
+    const qsizetype n = folded.size();
+    if (n == 0 || n > text.size()) return false;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* f = reinterpret_cast<const unsigned char*>(folded.data());
+    const qsizetype lastStart = text.size() - n;
+    const auto matchesAt = [&](qsizetype i) {
+        qsizetype j = 1;
+        while (j < n && foldByte(bytes[i + j]) == f[j]) ++j;
+        return j == n;
+    };
+    qsizetype i = 0;
+#ifdef __SSE2__
+    // Find-next reads 100,000 lines: the places of the first byte are found sixteen bytes at a
+    // time, A-Z folded by adding the case bit.
+    const __m128i first = _mm_set1_epi8(char(f[0]));
+    const __m128i beforeA = _mm_set1_epi8('A' - 1), afterZ = _mm_set1_epi8('Z' + 1), caseBit = _mm_set1_epi8(0x20);
+    for (; i + 16 <= lastStart + 1; i += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+        const __m128i upper = _mm_and_si128(_mm_cmpgt_epi8(chunk, beforeA), _mm_cmplt_epi8(chunk, afterZ));
+        const __m128i lower = _mm_or_si128(chunk, _mm_and_si128(upper, caseBit));
+        for (auto at = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(lower, first))); at != 0; at &= at - 1)
+            if (matchesAt(i + std::countr_zero(at))) return true;
+    }
+#endif
+    for (; i <= lastStart; ++i)
+        if (foldByte(bytes[i]) == f[0] && matchesAt(i)) return true;
+    return false;
 }

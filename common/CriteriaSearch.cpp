@@ -15,41 +15,20 @@ namespace {
 struct Resolved {
     int offset;
     int capacity;
-    QByteArray folded;
-    bool possible;
+    FoldedText folded;
 };
 
 Resolved resolve(const RecordLayout& layout, const Criterion& criterion)
 {
     const int index = layout.indexOf(criterion.field);
-    const QString folded = LowerAZ(criterion.text);
-    const bool possible = std::all_of(folded.cbegin(), folded.cend(), fitsCp1252);
-    return {layout.offset(index), layout.field(index).capacity, toCp1252(folded), possible};
-}
-
-inline unsigned char foldByte(unsigned char b)
-{
-    return (b >= 'A' && b <= 'Z') ? b + ('a' - 'A') : b;
+    return {layout.offset(index), layout.field(index).capacity, FoldedText(LowerAZ(criterion.text))};
 }
 
 // Whether the stored field, trimmed as decodeField trims it, holds the folded text with A-Z and
-// a-z alike: the same answer as ContainsFolded gives on the decoded field, as each byte is one
-// character and no two bytes the same character.
+// a-z alike: the same answer as ContainsFolded gives on the decoded field.
 bool fieldHolds(const char* field, int capacity, const Resolved& c)
 {
-    if (!c.possible) return false;
-    const QByteArrayView text = storedBytes(field, capacity);
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* f = reinterpret_cast<const unsigned char*>(c.folded.constData());
-    const qsizetype n = c.folded.size();
-    if (n == 0 || n > text.size()) return false;
-    for (qsizetype i = 0; i <= text.size() - n; ++i) {
-        if (foldByte(bytes[i]) != f[0]) continue;
-        qsizetype j = 1;
-        while (j < n && foldByte(bytes[i + j]) == f[j]) ++j;
-        if (j == n) return true;
-    }
-    return false;
+    return c.folded.fits && ContainsFoldedBytes(storedBytes(field, capacity), c.folded.bytes);
 }
 
 } // namespace

@@ -46,18 +46,12 @@ void FindNext::run(ResultView* list, const QString& text)
             start = 0;
         }
         const QString t = LowerAZ(text);
+        const FoldedText sought(t);
         // A new text is looked for from the first line, which is tested first; the same text
         // again continues after the selected line and tests that line last.
         const bool again = t == memory->text;
-        int row = again ? start : n - 1;
-        int found = -1;
-        for (int tested = 0; tested < n; ++tested) {
-            row = row + 1 == n ? 0 : row + 1;
-            if (ContainsFolded(lines.line(row), t)) {
-                found = row;
-                break;
-            }
-        }
+        const int from = again ? (start + 1) % n : 0;
+        const auto found = int(lines.firstHolding(from, sought));
         if (found >= 0) SelectRow(list, found);
         memory->text = t;
     } catch (...) {

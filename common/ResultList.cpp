@@ -2,6 +2,7 @@
 #include "common/ArchiveFile.h"
 #include "common/Cp1252.h"
 #include "common/FieldCoding.h"
+#include "common/FindNext.h"
 #include "platform/Text.h"
 
 #include <QHash>
@@ -50,31 +51,56 @@ inline char16_t foldToUpper(char16_t c)
     return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c;
 }
 
-// Four folded units of a line from `offset` as one number, in the order CompareListText gives;
-// a unit past the line's end counts as 0, so a line that begins a longer one comes first.
-quint64 keyAt(QStringView line, qsizetype offset)
+// The characters of the 256 Windows-1252 bytes.
+std::array<char16_t, 256> cp1252Characters()
+{
+    std::array<char16_t, 256> table{};
+    for (int b = 0; b < 256; ++b) table[size_t(b)] = fromCp1252Byte(static_cast<unsigned char>(b));
+    return table;
+}
+
+const std::array<char16_t, 256>& characterOfByte()
+{
+    static const std::array<char16_t, 256> characters = cp1252Characters();
+    return characters;
+}
+
+// The character of a unit of a line kept as characters or in the code page.
+inline char16_t character(char16_t unit)
+{
+    return unit;
+}
+inline char16_t character(char unit)
+{
+    return characterOfByte()[static_cast<unsigned char>(unit)];
+}
+
+// Four folded characters of a line of `length` units from `offset` as one number, in the order
+// CompareListText gives; a unit past the line's end counts as 0, so a line that begins a longer
+// one comes first.
+template <class Unit>
+quint64 keyAt(const Unit* line, qsizetype length, qsizetype offset)
 {
     quint64 key = 0;
     for (qsizetype i = offset; i < offset + 4; ++i)
-        key = (key << 16) | (i < line.size() ? foldToUpper(line[i].unicode()) : 0u);
+        key = (key << 16) | (i < length ? foldToUpper(character(line[i])) : 0u);
     return key;
 }
 
-// How many units `a` and `b` share from their beginnings, at most `limit`: four units at a
+// How many units `a` and `b` share from their beginnings, at most `limit`: eight bytes at a
 // time, as 100,000 lines are each compared with the first for the part they all share.
-qsizetype sharedLength(QStringView a, QStringView b, qsizetype limit)
+template <class Unit>
+qsizetype sharedLength(const Unit* a, const Unit* b, qsizetype limit)
 {
-    limit = std::min({limit, a.size(), b.size()});
-    const char16_t* pa = a.utf16();
-    const char16_t* pb = b.utf16();
+    constexpr qsizetype perWord = qsizetype(sizeof(quint64) / sizeof(Unit));
     qsizetype i = 0;
-    for (; i + 4 <= limit; i += 4) {
+    for (; i + perWord <= limit; i += perWord) {
         quint64 x, y;
-        std::memcpy(&x, pa + i, sizeof x);
-        std::memcpy(&y, pb + i, sizeof y);
+        std::memcpy(&x, a + i, sizeof x);
+        std::memcpy(&y, b + i, sizeof y);
         if (x != y) break;
     }
-    while (i < limit && pa[i] == pb[i]) ++i;
+    while (i < limit && a[i] == b[i]) ++i;
     return i;
 }
 
@@ -121,24 +147,18 @@ LineFormat::LineFormat(const RecordLayout& layout, const QList<ListColumn>& colu
             joinedOffset = layout.offset(joined);
             joinedCapacity = layout.field(joined).capacity;
         }
-        cols.append({c.prefix, layout.offset(index), layout.field(index).capacity, c.width, joinedOffset, joinedCapacity});
+        fitsCodePage = fitsCodePage && std::all_of(c.prefix.cbegin(), c.prefix.cend(), fitsCp1252);
+        cols.append({c.prefix, toCp1252(c.prefix), layout.offset(index), layout.field(index).capacity, c.width,
+                     joinedOffset, joinedCapacity});
     }
 }
 
 namespace {
 
-// The characters of the 256 Windows-1252 bytes.
-std::array<char16_t, 256> cp1252Characters()
-{
-    std::array<char16_t, 256> table{};
-    for (int b = 0; b < 256; ++b) table[size_t(b)] = fromCp1252Byte(static_cast<unsigned char>(b));
-    return table;
-}
-
 // Decodes at most `budget` bytes of the field (Windows-1252) at `d`; returns how many it wrote.
 int putField(char16_t*& d, QByteArrayView field, int budget)
 {
-    static const std::array<char16_t, 256> characters = cp1252Characters();
+    const std::array<char16_t, 256>& characters = characterOfByte();
     const int n = int(qMin<qsizetype>(field.size(), budget));
     const auto* bytes = reinterpret_cast<const unsigned char*>(field.data());
     // Latin-1 first, sixteen bytes at a time where the processor can; then, in the few fields
@@ -173,6 +193,29 @@ int putField(char16_t*& d, QByteArrayView field, int budget)
     return n;
 }
 
+// Copies at most `budget` bytes of the field as they are stored, eight at a time; returns how
+// many it wrote.
+int putField(char*& d, QByteArrayView field, int budget)
+{
+    const int n = int(qMin<qsizetype>(field.size(), budget));
+    const char* bytes = field.data();
+    int k = 0;
+    for (; k + 8 <= n; k += 8) std::memcpy(d + k, bytes + k, 8);
+    for (; k < n; ++k) d[k] = bytes[k];
+    d += n;
+    return n;
+}
+
+// A column's fixed text in the units of the line.
+inline const char16_t* prefixUnits(const QString& prefix, const QByteArray&, char16_t*)
+{
+    return reinterpret_cast<const char16_t*>(prefix.constData());
+}
+inline const char* prefixUnits(const QString&, const QByteArray& prefixBytes, char*)
+{
+    return prefixBytes.constData();
+}
+
 } // namespace
 
 qsizetype LineFormat::measure(const char* record, Fields& fields) const
@@ -190,24 +233,35 @@ qsizetype LineFormat::measure(const char* record, Fields& fields) const
     return length;
 }
 
-void LineFormat::write(const Fields& fields, char16_t* d) const
+void LineFormat::write(const Fields& fields, char16_t* out) const
+{
+    writeUnits(fields, out);
+}
+
+void LineFormat::write(const Fields& fields, char* out) const
+{
+    writeUnits(fields, out);
+}
+
+template <class Unit>
+void LineFormat::writeUnits(const Fields& fields, Unit* d) const
 {
     for (qsizetype i = 0; i < cols.size(); ++i) {
         const Column& c = cols[i];
         const bool last = i + 1 == cols.size();
         // A few characters: copied here rather than by a call, which (a library copy for any
         // size) cost a summary of 100,000 lines a quarter more.
-        const auto* prefix = reinterpret_cast<const char16_t*>(c.prefix.constData());
+        const Unit* prefix = prefixUnits(c.prefix, c.prefixBytes, d);
         for (qsizetype k = 0; k < c.prefix.size(); ++k) *d++ = prefix[k];
         const int budget = last ? std::numeric_limits<int>::max() : c.width;
         int written = putField(d, fields.first[i], budget);
         if (c.joinedOffset >= 0 && written < budget) {
-            *d++ = u' ';
+            *d++ = Unit(' ');
             ++written;
             written += putField(d, fields.second[i], budget - written);
         }
         if (!last) {
-            std::fill_n(d, c.width - written, u' ');
+            std::fill_n(d, c.width - written, Unit(' '));
             d += c.width - written;
         }
     }
@@ -243,70 +297,150 @@ ListLines::ListLines(const QList<ListEntry>& entries)
     for (const ListEntry& e : entries) append(e);
 }
 
+QString ListLines::line(qsizetype i) const
+{
+    const Row& row = rows[size_t(i)];
+    if (isWide) return QString(wide.constData() + row.start, row.length);
+    QString out(row.length, Qt::Uninitialized);
+    auto* d = reinterpret_cast<char16_t*>(out.data());
+    const char* bytes = narrow.constData() + row.start;
+    for (int k = 0; k < row.length; ++k) d[k] = character(bytes[k]);
+    return out;
+}
+
 QStringList ListLines::texts() const
 {
     QStringList out;
     out.reserve(rows.size());
-    for (qsizetype i = 0; i < size(); ++i) out.append(line(i).toString());
+    for (qsizetype i = 0; i < size(); ++i) out.append(line(i));
     return out;
+}
+
+bool ListLines::holds(qsizetype i, const FoldedText& sought) const
+{
+    const Row& row = rows[size_t(i)];
+    if (isWide) return ContainsFolded(QStringView(wide.constData() + row.start, row.length), sought.text);
+    return sought.fits && ContainsFoldedBytes(QByteArrayView(narrow.constData() + row.start, row.length), sought.bytes);
+}
+
+qsizetype ListLines::firstHolding(qsizetype from, const FoldedText& sought) const
+{
+    // Every line of 100,000 may be tested: those shorter than the text are passed over here.
+    const qsizetype n = size(), shortest = sought.text.size();
+    for (qsizetype tested = 0, row = from; tested < n; ++tested, row = row + 1 == n ? 0 : row + 1)
+        if (rows[size_t(row)].length >= shortest && holds(row, sought)) return row;
+    return -1;
 }
 
 void ListLines::reserve(qsizetype lines, qsizetype characters)
 {
     rows.reserve(rows.size() + size_t(lines));
     if (keyed) keys.reserve(keys.size() + size_t(lines));
-    text.reserve(text.size() + characters);
+    if (isWide) wide.reserve(wide.size() + characters);
+    else narrow.reserve(narrow.size() + characters);
+}
+
+qsizetype ListLines::store(QStringView line)
+{
+    if (!isWide) {
+        const qsizetype start = narrow.size();
+        narrow.resize(start + line.size());
+        char* d = narrow.data() + start;
+        qsizetype k = 0;
+        for (int b; k < line.size() && (b = cp1252Byte(line[k].unicode())) >= 0; ++k) d[k] = char(b);
+        if (k == line.size()) return start;
+        narrow.resize(start);
+        widen();
+    }
+    const qsizetype start = wide.size();
+    wide.append(line);
+    return start;
+}
+
+void ListLines::widen()
+{
+    QString characters(narrow.size(), Qt::Uninitialized);
+    auto* d = reinterpret_cast<char16_t*>(characters.data());
+    const char* bytes = narrow.constData();
+    for (qsizetype k = 0; k < narrow.size(); ++k) d[k] = character(bytes[k]);
+    wide = std::move(characters);
+    narrow = QByteArray();
+    isWide = true;
 }
 
 void ListLines::append(QStringView line, int position, quint64 digest)
 {
-    rows.push_back({text.size(), int(line.size()), position, digest});
-    text.append(line);
+    const qsizetype start = store(line);
+    rows.push_back({start, int(line.size()), position, digest});
     takeKeys();
 }
 
 void ListLines::append(const LineFormat& format, const char* record, int position, quint64 digest)
 {
-    // 100,000 lines of a scan: each is measured, then decoded in place at the end of the text,
-    // which grows by doubling; no text of its own, no allocation per line.
+    // 100,000 lines of a scan: each is measured, then written in place at the end of the text,
+    // the fields' bytes as they are stored; no text of its own, no allocation per line.
     LineFormat::Fields fields;
     const qsizetype length = format.measure(record, fields);
-    const qsizetype start = text.size();
-    text.resize(start + length);
-    format.write(fields, reinterpret_cast<char16_t*>(text.data()) + start);
+    if (!isWide && !format.fitsCodePage) widen();
+    qsizetype start;
+    if (isWide) {
+        start = wide.size();
+        wide.resize(start + length);
+        format.write(fields, reinterpret_cast<char16_t*>(wide.data()) + start);
+    } else {
+        start = narrow.size();
+        narrow.resize(start + length);
+        format.write(fields, narrow.data() + start);
+    }
     rows.push_back({start, int(length), position, digest});
     takeKeys();
+}
+
+quint64 ListLines::keyOf(qsizetype row, qsizetype offset) const
+{
+    const Row& r = rows[size_t(row)];
+    return isWide ? keyAt(reinterpret_cast<const char16_t*>(wide.constData()) + r.start, r.length, offset)
+                  : keyAt(narrow.constData() + r.start, r.length, offset);
+}
+
+qsizetype ListLines::sharedUnits(qsizetype a, qsizetype b, qsizetype limit) const
+{
+    const Row& x = rows[size_t(a)];
+    const Row& y = rows[size_t(b)];
+    limit = std::min<qsizetype>({limit, x.length, y.length});
+    return isWide ? sharedLength(reinterpret_cast<const char16_t*>(wide.constData()) + x.start,
+                                 reinterpret_cast<const char16_t*>(wide.constData()) + y.start, limit)
+                  : sharedLength(narrow.constData() + x.start, narrow.constData() + y.start, limit);
 }
 
 void ListLines::takeKeys()
 {
     // The part every line shares can only shrink as lines come: the keys of the lines before
     // are taken again when they are sorted (stale), which is seldom more than the first line.
-    const QStringView written = line(size() - 1);
+    const qsizetype last = size() - 1;
     if (rows.size() == 1) {
-        keyOffset = written.size();
+        keyOffset = length(last);
     } else {
-        const qsizetype i = sharedLength(written, line(0), keyOffset);
+        const qsizetype i = sharedUnits(last, 0, keyOffset);
         if (i < keyOffset) {
             keyOffset = i;
-            stale = size() - 1;
+            stale = last;
         }
     }
-    if (keyed) keys.push_back(keysOf(size() - 1));
+    if (keyed) keys.push_back(keysOf(last));
 }
 
 void ListLines::insert(qsizetype i, const ListEntry& entry)
 {
-    rows.insert(rows.begin() + i, {text.size(), int(entry.line.size()), entry.position, entry.digest});
-    text.append(entry.line);
+    const qsizetype start = store(entry.line);
+    rows.insert(rows.begin() + i, {start, int(entry.line.size()), entry.position, entry.digest});
     keyed = false;
     keys.clear();
 }
 
 ListLines::Keys ListLines::keysOf(qsizetype row) const
 {
-    const QStringView written = line(row);
-    return {keyAt(written, keyOffset), keyAt(written, keyOffset + 4), row};
+    return {keyOf(row, keyOffset), keyOf(row, keyOffset + 4), row};
 }
 
 // 100,000 lines that share their beginnings ("Ric. n. ", the same surname) are ordered by keys,
@@ -322,11 +456,8 @@ void ListLines::sort()
         for (qsizetype k = 0; k < stale; ++k) keys[size_t(k)] = keysOf(k);
     } else {
         // Lines put in place one by one: the keys after the part the lines share, found now.
-        const QStringView firstLine = line(0);
-        keyOffset = firstLine.size();
-        for (qsizetype k = 1; k < n && keyOffset > 0; ++k) {
-            keyOffset = sharedLength(line(k), firstLine, keyOffset);
-        }
+        keyOffset = length(0);
+        for (qsizetype k = 1; k < n && keyOffset > 0; ++k) keyOffset = sharedUnits(k, 0, keyOffset);
         keys.resize(size_t(n));
         for (qsizetype k = 0; k < n; ++k) keys[size_t(k)] = keysOf(k);
     }
@@ -396,8 +527,8 @@ void ListLines::sort()
         const auto from = items.begin() + qsizetype(r.begin), to = items.begin() + qsizetype(r.end);
         if (!whole) {
             for (auto item = from; item != to; ++item) {
-                item->key = keyAt(line(item->index), r.offset);
-                item->next = keyAt(line(item->index), r.offset + 4);
+                item->key = keyOf(item->index, r.offset);
+                item->next = keyOf(item->index, r.offset + 4);
             }
         }
         whole = false;
@@ -408,12 +539,12 @@ void ListLines::sort()
             });
             if (end - run > 1) {
                 const bool longer =
-                    std::any_of(run, end, [&](const Item& item) { return line(item.index).size() > r.offset + 8; });
+                    std::any_of(run, end, [&](const Item& item) { return length(item.index) > r.offset + 8; });
                 if (longer) {
                     runs.push_back({size_t(run - items.begin()), size_t(end - items.begin()), r.offset + 8});
                 } else {
                     std::sort(run, end, [&](const Item& x, const Item& y) {
-                        const qsizetype a = line(x.index).size(), b = line(y.index).size();
+                        const qsizetype a = length(x.index), b = length(y.index);
                         return a != b ? a < b : x.index < y.index;
                     });
                 }
@@ -442,7 +573,9 @@ void ListLines::sort()
 
 void ListLines::clear()
 {
-    text.clear();
+    narrow.clear();
+    wide.clear();
+    isWide = false;
     rows.clear();
     keys.clear();
     keyOffset = 0;
@@ -457,7 +590,7 @@ int CompareListText(QStringView a, QStringView b)
     const char16_t* pb = b.utf16();
     // Sorting 100,000 lines that share their first characters: equal units are equal folded
     // too, so runs of them are passed four at a time and only differing units are folded.
-    for (qsizetype i = sharedLength(a, b, n); i < n; ++i) {
+    for (qsizetype i = sharedLength(pa, pb, n); i < n; ++i) {
         if (pa[i] == pb[i]) continue;
         const char16_t ca = foldToUpper(pa[i]);
         const char16_t cb = foldToUpper(pb[i]);
@@ -491,7 +624,7 @@ int ResultModel::rowCount(const QModelIndex& parent) const
 QVariant ResultModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rows.size()) return {};
-    if (role == Qt::DisplayRole) return rows.line(index.row()).toString();
+    if (role == Qt::DisplayRole) return rows.line(index.row());
     if (role == PositionRole) return rows.position(index.row());
     return {};
 }
@@ -508,10 +641,10 @@ void ResultModel::append(ListLines lines)
 {
     if (lines.isEmpty()) return;
     const int first = int(rows.size());
-    int most = longest < 0 ? -1 : int(rows.line(longest).size());
+    qsizetype most = longest < 0 ? -1 : rows.length(longest);
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines.line(i).size() > most) {
-            most = int(lines.line(i).size());
+        if (lines.length(i) > most) {
+            most = lines.length(i);
             longest = first + int(i);
         }
     }
@@ -525,7 +658,7 @@ void ResultModel::append(ListLines lines)
 
 void ResultModel::insert(int row, const ListEntry& entry)
 {
-    const qsizetype most = longest < 0 ? -1 : rows.line(longest).size();
+    const qsizetype most = longest < 0 ? -1 : rows.length(longest);
     if (longest >= row) ++longest;
     if (entry.line.size() > most) longest = row;
     beginInsertRows({}, row, row);

@@ -2,6 +2,7 @@
 // Result lists: windows that show records or table rows as lines of text. Written once here:
 // how a line is built, the two orders, the look of the list, the record position each line
 // keeps, and the count line below the searches and summaries.
+#include "common/Cp1252.h"
 #include "common/RecordLayout.h"
 #include <QAbstractListModel>
 #include <QFont>
@@ -58,6 +59,7 @@ private:
     friend class ListLines;
     struct Column {
         QString prefix;
+        QByteArray prefixBytes;   // the prefix in the records' code page
         int offset;
         int capacity;
         int width;
@@ -71,10 +73,15 @@ private:
     };
     // The length of the record's line, its fields found on the way.
     qsizetype measure(const char* record, Fields& fields) const;
-    // Writes the line of `fields`, measure()'s length, at `out`.
+    // Writes the line of `fields`, measure()'s length, at `out`: as characters, or as the
+    // records' code page, which the fields are stored in.
     void write(const Fields& fields, char16_t* out) const;
+    void write(const Fields& fields, char* out) const;
+    template <class Unit>
+    void writeUnits(const Fields& fields, Unit* out) const;
 
     QList<Column> cols;
+    bool fitsCodePage = true;   // whether every fixed text can be written in the code page
 };
 
 // Order of sorted lists: character codes, with a-z counted as A-Z; a line that is the
@@ -104,7 +111,9 @@ Q_DECLARE_TYPEINFO(ListEntry, Q_RELOCATABLE_TYPE);
 
 // The lines of a list, each with its record's position and digest: every line's characters one
 // after another in one text, never an object per line, so 100,000 lines cost little more than
-// their characters and are built, ordered and dropped at once.
+// their characters and are built, ordered and dropped at once. The text is kept in the records'
+// code page, a byte a character, while every line fits it (lines of records always do), and as
+// characters once one line does not.
 class ListLines {
 public:
     ListLines() = default;
@@ -113,16 +122,18 @@ public:
 
     qsizetype size() const { return qsizetype(rows.size()); }
     bool isEmpty() const { return rows.empty(); }
-    QStringView line(qsizetype i) const
-    {
-        const Row& row = rows[size_t(i)];
-        return QStringView(text.constData() + row.start, row.length);
-    }
+    QString line(qsizetype i) const;
+    qsizetype length(qsizetype i) const { return rows[size_t(i)].length; }
     int position(qsizetype i) const { return rows[size_t(i)].position; }
     quint64 digest(qsizetype i) const { return rows[size_t(i)].digest; }
-    ListEntry entry(qsizetype i) const { return {line(i).toString(), position(i), digest(i)}; }
+    ListEntry entry(qsizetype i) const { return {line(i), position(i), digest(i)}; }
     // Every line, in order.
     QStringList texts() const;
+    // Whether the line at `i` holds `sought`, A-Z and a-z alike.
+    bool holds(qsizetype i, const FoldedText& sought) const;
+    // The first line from `from` on, going round to the lines before it, that holds `sought`;
+    // -1 when none does.
+    qsizetype firstHolding(qsizetype from, const FoldedText& sought) const;
 
     // Room for `lines` more lines of `characters` more characters in all, taken at once: a scan
     // reserves for every record it reads, and only what is written is used.
@@ -152,8 +163,19 @@ private:
     // The last line's keys, and the part every line shares with it.
     void takeKeys();
     Keys keysOf(qsizetype row) const;
+    // Four folded units of the line at `row` from `offset`, as one number (keyAt).
+    quint64 keyOf(qsizetype row, qsizetype offset) const;
+    // How many units the lines at `a` and `b` share from their beginnings, at most `limit`.
+    qsizetype sharedUnits(qsizetype a, qsizetype b, qsizetype limit) const;
+    // Puts `line`'s characters after the text's, in the code page while they fit it; returns
+    // where they begin.
+    qsizetype store(QStringView line);
+    // The text as characters from now on.
+    void widen();
 
-    QString text;
+    QByteArray narrow;   // the lines in the code page, while every line fits it
+    QString wide;        // the lines as characters, once one does not
+    bool isWide = false;
     std::vector<Row> rows;
     std::vector<Keys> keys;    // each row's, while keyed; used up by the sort
     qsizetype keyOffset = 0;   // every line begins with the same characters up to here

@@ -3,6 +3,7 @@
 #include "common/FindNext.h"
 #include "common/RecordLayout.h"
 #include "common/ResultList.h"
+#include "platform/Text.h"
 #include "support/TestEnvironment.h"
 #include "support/TestRegistry.h"
 
@@ -130,6 +131,45 @@ private slots:
         QCOMPARE(lines.position(0), 3);
         QCOMPARE(lines.digest(0), 7u);
         QCOMPARE(lines.position(1), 4);
+    }
+
+    // Lines of records are kept in the code page, a line the code page cannot hold turns the
+    // text into characters: every line reads back as written either way, and is found alike.
+    void linesKeptInTheCodePageOrAsCharacters()
+    {
+        const RecordLayout layout({{"Nome", 20}, {"Importo", 10}});
+        Record record(layout);
+        record.set("Nome", QStringLiteral("Œuvre “Š” àè"));
+        record.set("Importo", QStringLiteral("€ 5"));
+        const LineFormat format(layout, {{"Conto ", "Nome", 14}, {" Importo: ", "Importo", 0}});
+        const QString recordLine = QStringLiteral("Conto Œuvre “Š” àè   Importo: € 5");
+        const QString beyond = QStringLiteral("Şişli \u03a9 \U0001F600");   // not in the code page
+        const QStringList inPage{recordLine, QStringLiteral("ÿ\u0081 x")};
+
+        ListLines lines;
+        lines.append(format, record.bytes().constData(), 1);
+        lines.append(inPage[1], 2);
+        QCOMPARE(lines.texts(), inPage);
+        const auto holds = [&](qsizetype row, const QString& text) { return lines.holds(row, FoldedText(LowerAZ(text))); };
+        for (int pass = 0; pass < 2; ++pass) {
+            QVERIFY(holds(0, QStringLiteral("€ 5")) && holds(0, QStringLiteral("UVRE “š")) == false);
+            QVERIFY(holds(0, QStringLiteral("œUVRE")) == false && holds(0, QStringLiteral("ŒUVRE “Š")));
+            QVERIFY(holds(0, QStringLiteral("conto œ")) == false && holds(0, QStringLiteral("CONTO Œ")));
+            QVERIFY(holds(1, QStringLiteral("\u0081 X")) && !holds(1, QStringLiteral("Ÿ")) && !holds(0, QString()));
+            QVERIFY(!holds(0, QStringLiteral("Ω")) && !holds(1, QStringLiteral("€")));
+            if (pass == 0) {
+                lines.append(beyond, 3);
+                lines.append(format, record.bytes().constData(), 4);
+                QCOMPARE(lines.texts(), (inPage + QStringList{beyond, recordLine}));
+                QVERIFY(holds(2, QStringLiteral("şİşLİ")) == false && holds(2, QStringLiteral("ŞIŞLI")) == false);
+                QVERIFY(holds(2, QStringLiteral("Şişli \u03a9 \U0001F600")) && holds(3, QStringLiteral("€ 5")));
+            }
+        }
+        lines.sort();
+        QCOMPARE(lines.texts(), (QStringList{recordLine, recordLine, inPage[1], beyond}));
+        lines.clear();
+        lines.append(inPage[1], 1);
+        QCOMPARE(lines.texts(), QStringList{inPage[1]});
     }
 };
 QUORVANI_TEST(ListLineTest)
@@ -267,14 +307,28 @@ private slots:
         QCOMPARE(ResultList::position(list.item(2)), 7);
     }
 
+    void sortedFillOfLinesWithACommonBeginning_data()
+    {
+        QTest::addColumn<QString>("letters");
+        QTest::addColumn<QString>("beyond");
+        QTest::newRow("code page") << QStringLiteral("aAbB0912 \u00e0\u00c0/") << QString();
+        // The code page's bytes 0x80-0x9F are characters above its others (€ is 0x80): the order
+        // is the characters', kept in the code page or as characters.
+        QTest::newRow("euro and ligatures") << QStringLiteral("aA0 \u00e0\u20ac\u0152\u00ff\u201c\u0081") << QString();
+        QTest::newRow("as characters") << QStringLiteral("aA0 \u00e0\u20ac\u0152\u00ff\u201c\u0081")
+                                       << QStringLiteral("Ric. n. \u0219");
+    }
+
     // Lines that share their beginning, differ only in case or only after many characters, or
     // are the beginning of another: the same order as a plain stable sort by CompareListText.
     void sortedFillOfLinesWithACommonBeginning()
     {
+        QFETCH(QString, letters);
+        QFETCH(QString, beyond);
         QStringList texts{"Ric. n. 12345", "Ric. n. 1234a", "Ric. n. 12344", "Ric. n. 1234", "Ric. n. 12",
                           "Ric. n. 1234A", "Ric. n. 1234"};
+        if (!beyond.isEmpty()) texts << beyond;
         quint32 seed = 12345;
-        const QString letters = QStringLiteral("aAbB0912 \u00e0\u00c0/");
         for (int i = 0; i < 3000; ++i) {
             QString line = QStringLiteral("Ric. n. ");
             seed = seed * 1103515245u + 12345u;
@@ -318,7 +372,7 @@ private slots:
                          [](const ListEntry& x, const ListEntry& y) { return ListTextLess(x.line, y.line); });
         QCOMPARE(twice.size(), qsizetype(all.size()));
         for (qsizetype row = 0; row < twice.size(); ++row) {
-            QCOMPARE(twice.line(row).toString(), all[row].line);
+            QCOMPARE(twice.line(row), all[row].line);
             QCOMPARE(twice.position(row), all[row].position);
         }
     }
@@ -595,6 +649,17 @@ private slots:
         QTest::newRow("longer than the text") << "ab" << "abc" << false;
         QTest::newRow("empty text to find") << "abc" << "" << false;
         QTest::newRow("partial match then a real one") << "rorossi" << "rossi" << true;
+        // Lines longer than sixteen characters, searched sixteen at a time in the code page.
+        const QString line = QStringLiteral("Articolo di magazzino numero 12  Tipo: BEVANDE ANALCOLICHE  Importo: € 3,50");
+        QTest::newRow("long, at the start") << line << "articolo di" << true;
+        QTest::newRow("long, across sixteen") << line << "magazzino numero 12" << true;
+        QTest::newRow("long, at the last place") << line << "€ 3,50" << true;
+        QTest::newRow("long, one past the end") << line << "€ 3,500" << false;
+        QTest::newRow("long, first byte often") << QString(40, u'a') + "ab" << "aab" << true;
+        QTest::newRow("long, first byte never followed") << QString(40, u'A') << "ab" << false;
+        QTest::newRow("long, accents not folded") << QStringLiteral("Qualcosa di più lungo: ÀÉ") << QStringLiteral("àé") << false;
+        QTest::newRow("long, high bytes") << QStringLiteral("0123456789abcdef“Œ”ÿ€") << QStringLiteral("œ”") << false;
+        QTest::newRow("long, high bytes found") << QStringLiteral("0123456789abcdef“Œ”ÿ€") << QStringLiteral("”ÿ€") << true;
     }
     void contains()
     {
@@ -602,6 +667,9 @@ private slots:
         QFETCH(QString, folded);
         QFETCH(bool, found);
         QCOMPARE(ContainsFolded(text, folded), found);
+        // The same answer on the text in the code page, as list lines are kept.
+        const FoldedText sought(folded);
+        QCOMPARE(sought.fits && ContainsFoldedBytes(toCp1252(text), sought.bytes), found);
     }
 };
 QUORVANI_TEST(FindNextTest)
