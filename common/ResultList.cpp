@@ -59,20 +59,16 @@ std::array<char16_t, 256> cp1252Characters()
     return table;
 }
 
-const std::array<char16_t, 256>& characterOfByte()
-{
-    static const std::array<char16_t, 256> characters = cp1252Characters();
-    return characters;
-}
-
 // The character of a unit of a line kept as characters or in the code page.
 inline char16_t character(char16_t unit)
 {
     return unit;
 }
+const std::array<char16_t, 256> CharacterOfByte = cp1252Characters();
+
 inline char16_t character(char unit)
 {
-    return characterOfByte()[static_cast<unsigned char>(unit)];
+    return CharacterOfByte[static_cast<unsigned char>(unit)];
 }
 
 // Four folded characters of a line of `length` units from `offset` as one number, in the order
@@ -148,8 +144,10 @@ LineFormat::LineFormat(const RecordLayout& layout, const QList<ListColumn>& colu
             joinedCapacity = layout.field(joined).capacity;
         }
         fitsCodePage = fitsCodePage && std::all_of(c.prefix.cbegin(), c.prefix.cend(), fitsCp1252);
-        cols.append({c.prefix, toCp1252(c.prefix), layout.offset(index), layout.field(index).capacity, c.width,
+        fixedLine += toCp1252(c.prefix);
+        cols.append({c.prefix, int(fixedLine.size()), layout.offset(index), layout.field(index).capacity, c.width,
                      joinedOffset, joinedCapacity});
+        if (cols.size() < columns.size()) fixedLine += QByteArray(c.width, ' ');
     }
 }
 
@@ -158,7 +156,7 @@ namespace {
 // Decodes at most `budget` bytes of the field (Windows-1252) at `d`; returns how many it wrote.
 int putField(char16_t*& d, QByteArrayView field, int budget)
 {
-    const std::array<char16_t, 256>& characters = characterOfByte();
+    const std::array<char16_t, 256>& characters = CharacterOfByte;
     const int n = int(qMin<qsizetype>(field.size(), budget));
     const auto* bytes = reinterpret_cast<const unsigned char*>(field.data());
     // Latin-1 first, sixteen bytes at a time where the processor can; then, in the few fields
@@ -193,27 +191,47 @@ int putField(char16_t*& d, QByteArrayView field, int budget)
     return n;
 }
 
-// Copies at most `budget` bytes of the field as they are stored, eight at a time; returns how
-// many it wrote.
+// Copies `n` bytes, a few dozen: eight at a time, the last eight overlapping the ones before;
+// fewer than eight in two or three overlapping pieces. Nothing is read or written outside them.
+inline void copyFew(char* d, const char* from, qsizetype n)
+{
+    if (n >= 8) {
+        for (qsizetype k = 0; k + 8 < n; k += 8) std::memcpy(d + k, from + k, 8);
+        std::memcpy(d + n - 8, from + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(d, from, 4);
+        std::memcpy(d + n - 4, from + n - 4, 4);
+    } else if (n > 0) {
+        d[0] = from[0];
+        d[n / 2] = from[n / 2];
+        d[n - 1] = from[n - 1];
+    }
+}
+
+// Copies at most `budget` bytes of the field as they are stored; returns how many it wrote.
 int putField(char*& d, QByteArrayView field, int budget)
 {
     const int n = int(qMin<qsizetype>(field.size(), budget));
-    const char* bytes = field.data();
-    int k = 0;
-    for (; k + 8 <= n; k += 8) std::memcpy(d + k, bytes + k, 8);
-    for (; k < n; ++k) d[k] = bytes[k];
+    copyFew(d, field.data(), n);
     d += n;
     return n;
 }
 
-// A column's fixed text in the units of the line.
-inline const char16_t* prefixUnits(const QString& prefix, const QByteArray&, char16_t*)
+// Copies `n` bytes sixteen at a time, the last sixteen overlapping the ones before: a line's
+// fixed text, about a hundred bytes a line.
+inline void copyBytes(char* d, const char* from, qsizetype n)
 {
-    return reinterpret_cast<const char16_t*>(prefix.constData());
-}
-inline const char* prefixUnits(const QString&, const QByteArray& prefixBytes, char*)
-{
-    return prefixBytes.constData();
+#ifdef __SSE2__
+    const auto copy16 = [&](qsizetype k) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + k), _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + k)));
+    };
+    if (n >= 16) {
+        for (qsizetype k = 0; k + 16 < n; k += 16) copy16(k);
+        copy16(n - 16);
+        return;
+    }
+#endif
+    copyFew(d, from, n);
 }
 
 } // namespace
@@ -233,36 +251,41 @@ qsizetype LineFormat::measure(const char* record, Fields& fields) const
     return length;
 }
 
-void LineFormat::write(const Fields& fields, char16_t* out) const
-{
-    writeUnits(fields, out);
-}
-
-void LineFormat::write(const Fields& fields, char* out) const
-{
-    writeUnits(fields, out);
-}
-
-template <class Unit>
-void LineFormat::writeUnits(const Fields& fields, Unit* d) const
+void LineFormat::write(const Fields& fields, char16_t* d) const
 {
     for (qsizetype i = 0; i < cols.size(); ++i) {
         const Column& c = cols[i];
         const bool last = i + 1 == cols.size();
         // A few characters: copied here rather than by a call, which (a library copy for any
         // size) cost a summary of 100,000 lines a quarter more.
-        const Unit* prefix = prefixUnits(c.prefix, c.prefixBytes, d);
+        const auto* prefix = reinterpret_cast<const char16_t*>(c.prefix.constData());
         for (qsizetype k = 0; k < c.prefix.size(); ++k) *d++ = prefix[k];
         const int budget = last ? std::numeric_limits<int>::max() : c.width;
         int written = putField(d, fields.first[i], budget);
         if (c.joinedOffset >= 0 && written < budget) {
-            *d++ = Unit(' ');
+            *d++ = u' ';
             ++written;
             written += putField(d, fields.second[i], budget - written);
         }
         if (!last) {
-            std::fill_n(d, c.width - written, Unit(' '));
+            std::fill_n(d, c.width - written, u' ');
             d += c.width - written;
+        }
+    }
+}
+
+void LineFormat::write(const Fields& fields, char* out) const
+{
+    // The fixed texts and the blanks at once, then each value over its blanks.
+    copyBytes(out, fixedLine.constData(), fixedLine.size());
+    for (qsizetype i = 0; i < cols.size(); ++i) {
+        const Column& c = cols[i];
+        const int budget = i + 1 == cols.size() ? std::numeric_limits<int>::max() : c.width;
+        char* d = out + c.start;
+        const int written = putField(d, fields.first[i], budget);
+        if (c.joinedOffset >= 0 && written < budget) {
+            *d++ = ' ';
+            putField(d, fields.second[i], budget - written - 1);
         }
     }
 }

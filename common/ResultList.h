@@ -59,7 +59,7 @@ private:
     friend class ListLines;
     struct Column {
         QString prefix;
-        QByteArray prefixBytes;   // the prefix in the records' code page
+        int start;   // where its value begins in the line, but for the last column's
         int offset;
         int capacity;
         int width;
@@ -73,15 +73,16 @@ private:
     };
     // The length of the record's line, its fields found on the way.
     qsizetype measure(const char* record, Fields& fields) const;
-    // Writes the line of `fields`, measure()'s length, at `out`: as characters, or as the
+    // Writes the line of `fields`, measure()'s length, at `out`: as characters, or in the
     // records' code page, which the fields are stored in.
     void write(const Fields& fields, char16_t* out) const;
     void write(const Fields& fields, char* out) const;
-    template <class Unit>
-    void writeUnits(const Fields& fields, Unit* out) const;
 
     QList<Column> cols;
     bool fitsCodePage = true;   // whether every fixed text can be written in the code page
+    // The fixed texts of a line in the code page, each column but the last as blanks, up to
+    // where the last column's value begins.
+    QByteArray fixedLine;
 };
 
 // Order of sorted lists: character codes, with a-z counted as A-Z; a line that is the

@@ -108,6 +108,10 @@ private slots:
         record.set("Nome", name);
         const LineFormat format(layout, {{"", "Cognome", 11, "Nome"}, {"|", "Cognome", 0, "Nome"}});
         QCOMPARE(format.line(record), expected);
+        // Written into a list's text from the stored bytes: the same line.
+        ListLines lines;
+        lines.append(format, record.bytes().constData(), 1);
+        QCOMPARE(lines.line(0), expected);
     }
 
     void recordLineKeepsTheCodePage()
@@ -131,6 +135,26 @@ private slots:
         QCOMPARE(lines.position(0), 3);
         QCOMPARE(lines.digest(0), 7u);
         QCOMPARE(lines.position(1), 4);
+    }
+
+    // Every length of a value, cut at its column or not, is written into a list's text as the
+    // line of the record gives it.
+    void everyValueLengthWrittenAlike()
+    {
+        const RecordLayout layout({{"Nome", 40}, {"Note", 40}});
+        const LineFormat format(layout, {{"Nome: ", "Nome", 20}, {" Note: ", "Note", 0}});
+        const QString text = QStringLiteral("Àbcdefghijklmnopqrstuvwxyz€0123456789abc");
+        ListLines lines;
+        QStringList expected;
+        for (int n = 0; n <= 40; ++n) {
+            Record record(layout);
+            record.set("Nome", text.left(n));
+            record.set("Note", text.right(n));
+            lines.append(format, record.bytes().constData(), n + 1);
+            expected << format.line(record);
+        }
+        QCOMPARE(expected[3], QStringLiteral("Nome: Àbc                  Note: abc"));
+        QCOMPARE(lines.texts(), expected);
     }
 
     // Lines of records are kept in the code page, a line the code page cannot hold turns the
