@@ -5,8 +5,6 @@
 #include "common/FindNext.h"
 #include "platform/Text.h"
 
-#include <algorithm>
-
 namespace {
 
 // A criterion resolved against the record layout, its text folded once and written in the

@@ -324,11 +324,7 @@ QString ListLines::line(qsizetype i) const
 {
     const Row& row = rows[size_t(i)];
     if (isWide) return QString(wide.constData() + row.start, row.length);
-    QString out(row.length, Qt::Uninitialized);
-    auto* d = reinterpret_cast<char16_t*>(out.data());
-    const char* bytes = narrow.constData() + row.start;
-    for (int k = 0; k < row.length; ++k) d[k] = character(bytes[k]);
-    return out;
+    return fromCp1252(QByteArrayView(narrow.constData() + row.start, row.length));
 }
 
 QStringList ListLines::texts() const
@@ -382,11 +378,7 @@ qsizetype ListLines::store(QStringView line)
 
 void ListLines::widen()
 {
-    QString characters(narrow.size(), Qt::Uninitialized);
-    auto* d = reinterpret_cast<char16_t*>(characters.data());
-    const char* bytes = narrow.constData();
-    for (qsizetype k = 0; k < narrow.size(); ++k) d[k] = character(bytes[k]);
-    wide = std::move(characters);
+    wide = fromCp1252(narrow);
     narrow = QByteArray();
     isWide = true;
 }
