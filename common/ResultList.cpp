@@ -12,7 +12,6 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
-#include <bit>
 #include <array>
 #include <cstring>
 #include <limits>
@@ -20,9 +19,6 @@
 #include <vector>
 #ifdef __SSE2__
 #include <emmintrin.h>
-#endif
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
 #endif
 
 namespace {
@@ -567,23 +563,12 @@ void ListLines::sort()
             run = end;
         }
     }
-    // The rows put in that order where they are, a cycle of moves at a time; each item done is
-    // marked by pointing at its own place.
-    for (size_t k = 0; k < items.size(); ++k) {
-        if (items[k].index == qsizetype(k)) continue;
-        const Row first = rows[k];
-        size_t at = k;
-        for (;;) {
-            const auto from = size_t(items[at].index);
-            items[at].index = qsizetype(at);
-            if (from == k) {
-                rows[at] = first;
-                break;
-            }
-            rows[at] = rows[from];
-            at = from;
-        }
-    }
+    // The rows gathered in that order: each fetched from its old place, no fetch waiting for the
+    // one before (following the cycles of the order in place waits on every row in turn).
+    std::vector<Row> ordered;
+    ordered.reserve(items.size());
+    for (const Item& item : items) ordered.push_back(rows[size_t(item.index)]);
+    rows = std::move(ordered);
 }
 
 void ListLines::clear()
@@ -806,182 +791,6 @@ std::optional<int> ResultList::selectedPosition() const
 {
     if (const std::optional<ListEntry> line = selected()) return line->position;
     return std::nullopt;
-}
-
-namespace {
-
-// Mixes every bit of `z` into every other, one number to one number.
-constexpr quint64 finalMix(quint64 z)
-{
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    return z ^ (z >> 31);
-}
-
-// The digest's constants: a fixed sequence (splitmix64 from a fixed start), so a record always
-// gives the same digest.
-constexpr quint64 splitMix(quint64& state)
-{
-    return finalMix(state += 0x9e3779b97f4a7c15ULL);
-}
-
-struct DigestConstants {
-    quint64 start[8]{};   // each lane's first value
-    quint64 key[8]{};     // each lane's key in the first 64 bytes
-    quint64 step[8]{};    // added to the keys every 64 bytes, so equal words in other places mix apart
-};
-
-constexpr DigestConstants makeDigestConstants()
-{
-    DigestConstants c;
-    quint64 state = 0x51ed270b27c9a3e5ULL;
-    for (quint64& v : c.start) v = splitMix(state);
-    for (quint64& v : c.key) v = splitMix(state);
-    for (quint64& v : c.step) v = splitMix(state) | 1;
-    return c;
-}
-
-constexpr DigestConstants Digest = makeDigestConstants();
-
-// The digest's lanes as the bytes are taken: each lane's sum and its key for the next block.
-struct DigestLanes {
-    quint64 acc[8];
-    quint64 key[8];
-};
-
-// `blocks` blocks of 64 bytes from `p`, one word a lane: the word, mixed with its lane's key,
-// multiplied half by half into its lane, and added whole to its neighbour lane.
-void digestBlocksPlain(DigestLanes& lanes, const unsigned char* p, size_t blocks)
-{
-    for (size_t b = 0; b < blocks; ++b, p += 64) {
-        for (size_t lane = 0; lane < 8; ++lane) {
-            quint64 word;
-            std::memcpy(&word, p + 8 * lane, sizeof word);
-            const quint64 keyed = word ^ lanes.key[lane];
-            lanes.acc[lane] += (keyed & 0xffffffffULL) * (keyed >> 32);
-            lanes.acc[lane ^ 1] += word;
-            lanes.key[lane] += Digest.step[lane];
-        }
-    }
-}
-
-#ifdef __SSE2__
-// Two lanes at once: the 16 bytes at `p` as two words.
-inline void digestTwoLanes(__m128i& lanes, __m128i& key, __m128i step, const unsigned char* p)
-{
-    const __m128i words = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i keyed = _mm_xor_si128(words, key);
-    const __m128i product = _mm_mul_epu32(keyed, _mm_srli_epi64(keyed, 32));
-    lanes = _mm_add_epi64(lanes, _mm_add_epi64(product, _mm_shuffle_epi32(words, _MM_SHUFFLE(1, 0, 3, 2))));
-    key = _mm_add_epi64(key, step);
-}
-
-void digestBlocksSse2(DigestLanes& lanes, const unsigned char* p, size_t blocks)
-{
-    const auto load = [](const quint64* from) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)); };
-    const auto store = [](quint64* to, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(to), v); };
-    __m128i a0 = load(lanes.acc), a1 = load(lanes.acc + 2), a2 = load(lanes.acc + 4), a3 = load(lanes.acc + 6);
-    __m128i k0 = load(lanes.key), k1 = load(lanes.key + 2), k2 = load(lanes.key + 4), k3 = load(lanes.key + 6);
-    const __m128i s0 = load(Digest.step), s1 = load(Digest.step + 2), s2 = load(Digest.step + 4), s3 = load(Digest.step + 6);
-    for (size_t b = 0; b < blocks; ++b, p += 64) {
-        digestTwoLanes(a0, k0, s0, p);
-        digestTwoLanes(a1, k1, s1, p + 16);
-        digestTwoLanes(a2, k2, s2, p + 32);
-        digestTwoLanes(a3, k3, s3, p + 48);
-    }
-    store(lanes.acc, a0), store(lanes.acc + 2, a1), store(lanes.acc + 4, a2), store(lanes.acc + 6, a3);
-    store(lanes.key, k0), store(lanes.key + 2, k1), store(lanes.key + 4, k2), store(lanes.key + 6, k3);
-}
-#endif
-
-#if defined(__x86_64__) && defined(__GNUC__)
-#define QUORVANI_DIGEST_AVX2
-// Four lanes at once, on processors that have them (most since 2013): a list digests every
-// record it reads, and this form takes half the steps of the two-lane one.
-__attribute__((target("avx2"))) void digestBlocksAvx2(DigestLanes& lanes, const unsigned char* p, size_t blocks)
-{
-#define QUORVANI_LOAD4(from) _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from))
-    __m256i a0 = QUORVANI_LOAD4(lanes.acc), a1 = QUORVANI_LOAD4(lanes.acc + 4);
-    __m256i k0 = QUORVANI_LOAD4(lanes.key), k1 = QUORVANI_LOAD4(lanes.key + 4);
-    const __m256i s0 = QUORVANI_LOAD4(Digest.step), s1 = QUORVANI_LOAD4(Digest.step + 4);
-    for (size_t b = 0; b < blocks; ++b, p += 64) {
-        const __m256i w0 = QUORVANI_LOAD4(p), w1 = QUORVANI_LOAD4(p + 32);
-        const __m256i d0 = _mm256_xor_si256(w0, k0), d1 = _mm256_xor_si256(w1, k1);
-        const __m256i m0 = _mm256_mul_epu32(d0, _mm256_srli_epi64(d0, 32));
-        const __m256i m1 = _mm256_mul_epu32(d1, _mm256_srli_epi64(d1, 32));
-        a0 = _mm256_add_epi64(a0, _mm256_add_epi64(m0, _mm256_shuffle_epi32(w0, _MM_SHUFFLE(1, 0, 3, 2))));
-        a1 = _mm256_add_epi64(a1, _mm256_add_epi64(m1, _mm256_shuffle_epi32(w1, _MM_SHUFFLE(1, 0, 3, 2))));
-        k0 = _mm256_add_epi64(k0, s0);
-        k1 = _mm256_add_epi64(k1, s1);
-    }
-#undef QUORVANI_LOAD4
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(lanes.acc), a0);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(lanes.acc + 4), a1);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(lanes.key), k0);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(lanes.key + 4), k1);
-}
-
-bool haveAvx2()
-{
-    return __builtin_cpu_supports("avx2");
-}
-#endif
-
-// The fastest form this processor has, found once.
-DigestForm bestDigestForm()
-{
-    static const DigestForm best = DigestForms().constLast();
-    return best;
-}
-
-} // namespace
-
-QList<DigestForm> DigestForms()
-{
-    QList<DigestForm> forms{DigestForm::Plain};
-#ifdef __SSE2__
-    forms.append(DigestForm::Sse2);
-#endif
-#ifdef QUORVANI_DIGEST_AVX2
-    if (haveAvx2()) forms.append(DigestForm::Avx2);
-#endif
-    return forms;
-}
-
-quint64 RecordDigest(const char* record, int size)
-{
-    return RecordDigest(record, size, bestDigestForm());
-}
-
-quint64 RecordDigest(const char* record, int size, DigestForm form)
-{
-    // Every list digests every record it reads, hundreds of megabytes for a price list: eight
-    // lanes of 64-bit words (digestBlocksPlain), the last block padded with zeros; no step waits
-    // for the one before, so the words are taken as fast as memory gives them. The lanes are then
-    // folded into one number with the length, and that number mixed.
-    using Blocks = void (*)(DigestLanes&, const unsigned char*, size_t);
-    Blocks blocks = digestBlocksPlain;
-#ifdef __SSE2__
-    if (form == DigestForm::Sse2) blocks = digestBlocksSse2;
-#endif
-#ifdef QUORVANI_DIGEST_AVX2
-    if (form == DigestForm::Avx2 && haveAvx2()) blocks = digestBlocksAvx2;
-#endif
-    const auto* bytes = reinterpret_cast<const unsigned char*>(record);
-    const size_t n = size_t(std::max(size, 0));
-    DigestLanes lanes;
-    std::copy(std::begin(Digest.start), std::end(Digest.start), lanes.acc);
-    std::copy(std::begin(Digest.key), std::end(Digest.key), lanes.key);
-    blocks(lanes, bytes, n / 64);
-    if (n % 64 != 0) {
-        unsigned char last[64] = {};
-        std::memcpy(last, bytes + n / 64 * 64, n % 64);
-        blocks(lanes, last, 1);
-    }
-    // Each fold a one-to-one step, so lanes that differ in one place give other numbers.
-    quint64 folded = quint64(n) * 0x9e3779b97f4a7c15ULL;
-    for (const quint64 lane : lanes.acc) folded = std::rotl((folded ^ lane) * 0xbf58476d1ce4e5b9ULL, 29);
-    return finalMix(folded);
 }
 
 std::optional<ChosenRecord> ReadChosenRecord(const QString& path, const RecordLayout& layout, const ListEntry& chosen)

@@ -3,6 +3,7 @@
 // how a line is built, the two orders, the look of the list, the record position each line
 // keeps, and the count line below the searches and summaries.
 #include "common/Cp1252.h"
+#include "common/RecordDigest.h"
 #include "common/RecordLayout.h"
 #include <QAbstractListModel>
 #include <QFont>
@@ -89,16 +90,6 @@ private:
 // beginning of a longer one comes first. Qt's own sorting is not this order.
 int CompareListText(QStringView a, QStringView b);
 inline bool ListTextLess(QStringView a, QStringView b) { return CompareListText(a, b) < 0; }
-
-// What tells a record from any other as it was read: a 64-bit digest of its stored bytes. Two
-// records with the same line (twins differing in a field the line does not show) differ here.
-quint64 RecordDigest(const char* record, int size);
-// The ways this processor can take the digest, all giving the same value: the plain one, and
-// the vector forms that take two or four lanes at once where the processor has them.
-// RecordDigest uses the fastest.
-enum class DigestForm { Plain, Sse2, Avx2 };
-QList<DigestForm> DigestForms();
-quint64 RecordDigest(const char* record, int size, DigestForm form);
 
 // A line, the 1-based position of the record it was built from and that record's digest (none,
 // 0, in lists nobody picks from).

@@ -217,6 +217,7 @@ private slots:
     {
         QTest::addColumn<int>("size");
         QTest::newRow("price-list card") << 3366;
+        QTest::newRow("guest card") << 5844;
         QTest::newRow("one byte") << 1;
         QTest::newRow("seven bytes") << 7;
         QTest::newRow("64 bytes") << 64;
