@@ -237,8 +237,10 @@ quint64 RecordDigest(const char* record, int size, DigestForm form)
         std::memcpy(last, bytes + n / 64 * 64, n % 64);
         blocks(lanes, last, 1);
     }
-    // Each fold a one-to-one step, so lanes that differ in one place give other numbers.
+    // Each lane mixed on its own, one number to one number, and the lanes turned apart and summed:
+    // lanes that differ in one place give another sum, and no lane waits for the one before.
     quint64 folded = quint64(n) * 0x9e3779b97f4a7c15ULL;
-    for (const quint64 lane : lanes.acc) folded = std::rotl((folded ^ lane) * 0xbf58476d1ce4e5b9ULL, 29);
+    for (int i = 0; i < 8; ++i)
+        folded += std::rotl((lanes.acc[i] ^ Digest.key[i]) * 0xbf58476d1ce4e5b9ULL, 8 * i + 5);
     return finalMix(folded);
 }
