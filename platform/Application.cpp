@@ -4,6 +4,7 @@
 #include "platform/OneLineFields.h"
 
 #include <QLibraryInfo>
+#include <QThreadPool>
 #include <QTranslator>
 
 #include <csignal>
@@ -11,6 +12,11 @@
 QuorvaniApplication::QuorvaniApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setQuitOnLastWindowClosed(false);
+    // Qt paints every area taller than 96 lines in pieces handed to the global thread pool, up to
+    // one a processor, and waits for them: for these windows' scroll bars, frames and lists the
+    // handing over costs more than the painting (a tenth of a list window's first painting). One
+    // helper thread takes the pieces in turn.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     // Names the user's application data folder (undo copies of files rewritten in place).
     setApplicationName(QStringLiteral("Quorvani"));
     // A file-size limit then fails the write, which its writer reports, instead of ending the run.
