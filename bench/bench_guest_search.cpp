@@ -13,6 +13,7 @@
 #include "common/ArchiveFile.h"
 #include "common/CallerTags.h"
 #include "common/FindNext.h"
+#include "common/RecordDigest.h"
 #include "common/RecordLayout.h"
 #include "common/ResultList.h"
 #include "guests/GuestLines.h"

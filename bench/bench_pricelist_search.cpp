@@ -10,6 +10,7 @@
 #include "platform/PictureButton.h"
 #include "common/ArchiveFile.h"
 #include "common/FindNext.h"
+#include "common/RecordDigest.h"
 #include "common/ResultList.h"
 #include "platform/Application.h"
 #include "platform/ProgramFolder.h"

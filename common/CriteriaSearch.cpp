@@ -3,6 +3,7 @@
 #include "common/Cp1252.h"
 #include "common/FieldCoding.h"
 #include "common/FindNext.h"
+#include "common/RecordDigest.h"
 #include "platform/Text.h"
 
 namespace {

@@ -3,7 +3,6 @@
 // how a line is built, the two orders, the look of the list, the record position each line
 // keeps, and the count line below the searches and summaries.
 #include "common/Cp1252.h"
-#include "common/RecordDigest.h"
 #include "common/RecordLayout.h"
 #include <QAbstractListModel>
 #include <QFont>

@@ -2,6 +2,7 @@
 #include "common/ArchiveFile.h"
 #include "common/FieldCoding.h"
 #include "common/Numbers.h"
+#include "common/RecordDigest.h"
 #include "records/SchedaServizio.h"
 
 #include <optional>

@@ -1,6 +1,7 @@
 // Result lists: line building, the sorted order, the record position of each line, the look
 // of the list, the count line and find-next, on plain list boxes made here.
 #include "common/FindNext.h"
+#include "common/RecordDigest.h"
 #include "common/RecordLayout.h"
 #include "common/ResultList.h"
 #include "platform/Text.h"
