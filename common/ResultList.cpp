@@ -56,27 +56,41 @@ std::array<char16_t, 256> cp1252Characters()
     return table;
 }
 
-// The character of a unit of a line kept as characters or in the code page.
-inline char16_t character(char16_t unit)
-{
-    return unit;
-}
 const std::array<char16_t, 256> CharacterOfByte = cp1252Characters();
 
-inline char16_t character(char unit)
+// Each byte's place in the list order (CompareListText) among the characters of the 256 bytes,
+// from 1; a-z take the places of A-Z. 0 is left for the end of a line. The code page's order is
+// not the characters' (the euro sign is 0x80), so a line's bytes are ordered by their places.
+std::array<unsigned char, 256> byteOrderPlaces()
 {
-    return CharacterOfByte[static_cast<unsigned char>(unit)];
+    std::array<char16_t, 256> folded{};
+    for (size_t b = 0; b < 256; ++b) folded[b] = foldToUpper(CharacterOfByte[b]);
+    std::array<char16_t, 256> sorted = folded;
+    std::sort(sorted.begin(), sorted.end());
+    const auto distinct = std::unique(sorted.begin(), sorted.end());
+    std::array<unsigned char, 256> place{};
+    for (size_t b = 0; b < 256; ++b)
+        place[b] = static_cast<unsigned char>(1 + (std::lower_bound(sorted.begin(), distinct, folded[b]) - sorted.begin()));
+    return place;
 }
+const std::array<unsigned char, 256> OrderPlaceOfByte = byteOrderPlaces();
 
-// Four folded characters of a line of `length` units from `offset` as one number, in the order
-// CompareListText gives; a unit past the line's end counts as 0, so a line that begins a longer
-// one comes first.
-template <class Unit>
-quint64 keyAt(const Unit* line, qsizetype length, qsizetype offset)
+// The units of a line of `length` units from `offset` that one key holds, as one number in the
+// order CompareListText gives: four characters, folded, sixteen bits each; or eight bytes of the
+// code page by their places (OrderPlaceOfByte). A unit past the line's end counts as 0, so a line
+// that begins a longer one comes first.
+quint64 keyAt(const char16_t* line, qsizetype length, qsizetype offset)
 {
     quint64 key = 0;
-    for (qsizetype i = offset; i < offset + 4; ++i)
-        key = (key << 16) | (i < length ? foldToUpper(character(line[i])) : 0u);
+    for (qsizetype i = offset; i < offset + 4; ++i) key = (key << 16) | (i < length ? foldToUpper(line[i]) : 0u);
+    return key;
+}
+
+quint64 keyAt(const char* line, qsizetype length, qsizetype offset)
+{
+    quint64 key = 0;
+    for (qsizetype i = offset; i < offset + 8; ++i)
+        key = (key << 8) | (i < length ? OrderPlaceOfByte[static_cast<unsigned char>(line[i])] : 0u);
     return key;
 }
 
@@ -378,6 +392,8 @@ void ListLines::widen()
     wide = fromCp1252(narrow);
     narrow = QByteArray();
     isWide = true;
+    // The keys taken so far hold bytes by their places; they are taken again as characters.
+    stale = size();
 }
 
 void ListLines::append(QStringView line, int position, quint64 digest)
@@ -452,13 +468,13 @@ void ListLines::insert(qsizetype i, const ListEntry& entry)
 
 ListLines::Keys ListLines::keysOf(qsizetype row) const
 {
-    return {keyOf(row, keyOffset), keyOf(row, keyOffset + 4), row};
+    return {keyOf(row, keyOffset), quint32(row)};
 }
 
 // 100,000 lines that share their beginnings ("Ric. n. ", the same surname) are ordered by keys,
-// not by comparing texts: each line's keys are its eight folded units after the part all lines
-// share, taken as the line is written, while it is at hand. The lines are ordered by their keys,
-// then each run of equal keys by the eight units after, and so on until the lines of a run differ
+// not by comparing texts: each line's key is the units after the part all lines share that one
+// number holds, taken as the line is written, while it is at hand. The lines are ordered by their
+// keys, then each run of equal keys by the units after, and so on until the lines of a run differ
 // or end; equal lines keep the order they came in.
 void ListLines::sort()
 {
@@ -487,40 +503,30 @@ void ListLines::sort()
         const auto from = items.begin() + qsizetype(begin), to = items.begin() + qsizetype(end);
         if (end - begin < 256) {
             std::sort(from, to, [](const Item& x, const Item& y) {
-                if (x.key != y.key) return x.key < y.key;
-                return x.next != y.next ? x.next < y.next : x.index < y.index;
+                return x.key != y.key ? x.key < y.key : x.index < y.index;
             });
             return;
         }
         // The bytes every item shares are passed over; the others are counted in one reading, and
         // each pass moves the items from one array to the other.
-        quint64 varyNext = 0, varyKey = 0;
-        for (auto item = from; item != to; ++item) {
-            varyNext |= item->next ^ from->next;
-            varyKey |= item->key ^ from->key;
-        }
-        struct Pass {
-            quint64 Item::*part;
-            int shift;
-        };
-        std::array<Pass, 16> passes;
+        quint64 vary = 0;
+        for (auto item = from; item != to; ++item) vary |= item->key ^ from->key;
+        std::array<int, 8> shifts;
         size_t passCount = 0;
-        for (const auto& [part, vary] : {std::pair{&Item::next, varyNext}, std::pair{&Item::key, varyKey}})
-            for (int shift = 0; shift < 64; shift += 8)
-                if ((vary >> shift) & 0xFF) passes[passCount++] = {part, shift};
+        for (int shift = 0; shift < 64; shift += 8)
+            if ((vary >> shift) & 0xFF) shifts[passCount++] = shift;
         if (passCount == 0) return;
         std::vector<std::array<size_t, 256>> start(passCount);
         for (auto item = from; item != to; ++item)
-            for (size_t p = 0; p < passCount; ++p) ++start[p][((*item).*passes[p].part >> passes[p].shift) & 0xFF];
+            for (size_t p = 0; p < passCount; ++p) ++start[p][(item->key >> shifts[p]) & 0xFF];
         moved.resize(end - begin);
         Item* source = &*from;
         Item* target = moved.data();
         for (size_t p = 0; p < passCount; ++p) {
             size_t sum = 0;
             for (size_t& count : start[p]) sum += std::exchange(count, sum);
-            const Pass pass = passes[p];
-            for (size_t i = 0; i < end - begin; ++i)
-                target[start[p][(source[i].*pass.part >> pass.shift) & 0xFF]++] = source[i];
+            const int shift = shifts[p];
+            for (size_t i = 0; i < end - begin; ++i) target[start[p][(source[i].key >> shift) & 0xFF]++] = source[i];
             std::swap(source, target);
         }
         if (source != &*from) std::copy(source, source + (end - begin), from);
@@ -537,23 +543,17 @@ void ListLines::sort()
         const Range r = runs.back();
         runs.pop_back();
         const auto from = items.begin() + qsizetype(r.begin), to = items.begin() + qsizetype(r.end);
-        if (!whole) {
-            for (auto item = from; item != to; ++item) {
-                item->key = keyOf(item->index, r.offset);
-                item->next = keyOf(item->index, r.offset + 4);
-            }
-        }
+        if (!whole)
+            for (auto item = from; item != to; ++item) item->key = keyOf(item->index, r.offset);
         whole = false;
         order(r.begin, r.end);
+        const qsizetype beyond = r.offset + unitsPerKey();
         for (auto run = from; run != to;) {
-            const auto end = std::find_if(run, to, [&](const Item& item) {
-                return item.key != run->key || item.next != run->next;
-            });
+            const auto end = std::find_if(run, to, [&](const Item& item) { return item.key != run->key; });
             if (end - run > 1) {
-                const bool longer =
-                    std::any_of(run, end, [&](const Item& item) { return length(item.index) > r.offset + 8; });
+                const bool longer = std::any_of(run, end, [&](const Item& item) { return length(item.index) > beyond; });
                 if (longer) {
-                    runs.push_back({size_t(run - items.begin()), size_t(end - items.begin()), r.offset + 8});
+                    runs.push_back({size_t(run - items.begin()), size_t(end - items.begin()), beyond});
                 } else {
                     std::sort(run, end, [&](const Item& x, const Item& y) {
                         const qsizetype a = length(x.index), b = length(y.index);

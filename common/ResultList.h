@@ -145,17 +145,19 @@ private:
         int position;
         quint64 digest;
     };
-    // A line's order keys (sort): four folded units from keyOffset and the four after them.
+    // A line's order key (sort): its units from keyOffset, as many as one number holds
+    // (unitsPerKey), each by its place in the list order.
     struct Keys {
         quint64 key;
-        quint64 next;
-        qsizetype index;   // the row's
+        quint32 index;   // the row's
     };
     // The last line's keys, and the part every line shares with it.
     void takeKeys();
     Keys keysOf(qsizetype row) const;
-    // Four folded units of the line at `row` from `offset`, as one number (keyAt).
+    // The units of the line at `row` from `offset` that one key holds, as one number (keyAt).
     quint64 keyOf(qsizetype row, qsizetype offset) const;
+    // Eight units a key in the code page, a byte each; four as characters, sixteen bits each.
+    qsizetype unitsPerKey() const { return isWide ? 4 : 8; }
     // How many units the lines at `a` and `b` share from their beginnings, at most `limit`.
     qsizetype sharedUnits(qsizetype a, qsizetype b, qsizetype limit) const;
     // Puts `line`'s characters after the text's, in the code page while they fit it; returns
