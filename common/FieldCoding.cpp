@@ -9,15 +9,6 @@ const QString FlagOff = QStringLiteral("No");
 const QByteArray StoredFlagOn = QByteArrayLiteral("S\xEC");
 const QByteArray StoredFlagOff = QByteArrayLiteral("No");
 
-QByteArrayView storedBytes(const char* field, int capacity)
-{
-    const auto* bytes = reinterpret_cast<const unsigned char*>(field + 1);
-    int begin = 0, end = qMin(int(static_cast<unsigned char>(field[0])), capacity);
-    while (begin < end && bytes[begin] <= 32) ++begin;
-    while (end > begin && bytes[end - 1] <= 32) --end;
-    return QByteArrayView(field + 1 + begin, end - begin);
-}
-
 void encodeFieldInto(char* out, const QString& text, int capacity)
 {
     const QByteArray bytes = toCp1252(Trim(text));
