@@ -422,6 +422,17 @@ void ListLines::append(const LineFormat& format, const char* record, int positio
     }
     rows.push_back({start, int(length), position, digest});
     takeKeys();
+    fillAhead();
+}
+
+void ListLines::fillAhead()
+{
+    if (isWide)
+        textAhead.reach(wide.data(), size_t(wide.size()) * sizeof(char16_t), size_t(wide.capacity()) * sizeof(char16_t));
+    else
+        textAhead.reach(narrow.data(), size_t(narrow.size()), size_t(narrow.capacity()));
+    rowsAhead.reach(rows.data(), rows.size() * sizeof(Row), rows.capacity() * sizeof(Row));
+    if (keyed) keysAhead.reach(keys.data(), keys.size() * sizeof(Keys), keys.capacity() * sizeof(Keys));
 }
 
 quint64 ListLines::keyOf(qsizetype row, qsizetype offset) const
@@ -519,6 +530,10 @@ void ListLines::sort()
         std::vector<std::array<size_t, 256>> start(passCount);
         for (auto item = from; item != to; ++item)
             for (size_t p = 0; p < passCount; ++p) ++start[p][(item->key >> shifts[p]) & 0xFF];
+        if (moved.capacity() < end - begin) {
+            moved.reserve(end - begin);
+            PrepareForWriting(moved.data(), (end - begin) * sizeof(Item));
+        }
         moved.resize(end - begin);
         Item* source = &*from;
         Item* target = moved.data();
@@ -568,6 +583,7 @@ void ListLines::sort()
     // one before (following the cycles of the order in place waits on every row in turn).
     std::vector<Row> ordered;
     ordered.reserve(items.size());
+    PrepareForWriting(ordered.data(), items.size() * sizeof(Row));
     for (const Item& item : items) ordered.push_back(rows[size_t(item.index)]);
     rows = std::move(ordered);
 }

@@ -4,6 +4,7 @@
 // keeps, and the count line below the searches and summaries.
 #include "common/Cp1252.h"
 #include "common/RecordLayout.h"
+#include "platform/FreshMemory.h"
 #include <QAbstractListModel>
 #include <QFont>
 #include <QList>
@@ -174,6 +175,10 @@ private:
     qsizetype keyOffset = 0;   // every line begins with the same characters up to here
     qsizetype stale = 0;       // the rows before this one have their keys from further on
     bool keyed = true;         // every row has its keys, from keyOffset from `stale` on
+    // The text's, the rows' and the keys' pages taken ahead of the writing.
+    FillAhead textAhead, rowsAhead, keysAhead;
+    // Tells the FillAheads how far the last line's text, row and keys were written.
+    void fillAhead();
 };
 
 // The record of a chosen line, read whole, and its position.
