@@ -252,11 +252,15 @@ qsizetype LineFormat::measure(const char* record, Fields& fields) const
     qsizetype length = 0;
     for (qsizetype i = 0; i < cols.size(); ++i) {
         const Column& c = cols[i];
-        fields.first[i] = storedBytes(record + c.offset, c.capacity);
+        const QByteArrayView first = storedBytes(record + c.offset, c.capacity);
+        fields.first[i] = {first.data(), first.size()};
         const bool joined = c.joinedOffset >= 0;
-        if (joined) fields.second[i] = storedBytes(record + c.joinedOffset, c.joinedCapacity);
+        if (joined) {
+            const QByteArrayView second = storedBytes(record + c.joinedOffset, c.joinedCapacity);
+            fields.second[i] = {second.data(), second.size()};
+        }
         const bool last = i + 1 == cols.size();
-        const qsizetype value = fields.first[i].size() + (joined ? 1 + fields.second[i].size() : 0);
+        const qsizetype value = fields.first[i].size + (joined ? 1 + fields.second[i].size : 0);
         length += c.prefix.size() + (last ? value : c.width);
     }
     return length;

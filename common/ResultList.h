@@ -67,10 +67,16 @@ private:
         int joinedOffset;     // -1 when the column shows one field
         int joinedCapacity;
     };
-    // Each column's stored field bytes (and its joined field's) in one record.
+    // Each column's stored field bytes (and its joined field's) in one record: set by measure()
+    // for the format's columns only, the others left as they are, not cleared for every line.
+    struct Stored {
+        const char* data;
+        qsizetype size;
+        operator QByteArrayView() const { return {data, size}; }
+    };
     struct Fields {
-        QByteArrayView first[MaxColumns];
-        QByteArrayView second[MaxColumns];
+        Stored first[MaxColumns];
+        Stored second[MaxColumns];
     };
     // The length of the record's line, its fields found on the way.
     qsizetype measure(const char* record, Fields& fields) const;
