@@ -509,10 +509,11 @@ void ListLines::sort()
     using Item = Keys;
     std::vector<Item> items = std::move(keys);
     keys = {};
+    keysAhead = {};
     keyed = false;
     // Orders the items of [begin, end), which come in the order of their indices, by their keys;
-    // equal keys keep that order. Many items: a stable radix sort, a byte of the second key then
-    // of the first a pass, skipping the bytes they all share (the upper byte of each unit, mostly).
+    // equal keys keep that order. Many items: a stable radix sort, a byte of the key a pass from
+    // the lowest, skipping the bytes they all share (the upper byte of each character, mostly).
     std::vector<Item> moved;
     const auto order = [&](size_t begin, size_t end) {
         const auto from = items.begin() + qsizetype(begin), to = items.begin() + qsizetype(end);
@@ -596,6 +597,8 @@ void ListLines::clear()
 {
     narrow.clear();
     wide.clear();
+    // A new text may come at the address of the one let go, without its pages.
+    textAhead = {};
     isWide = false;
     rows.clear();
     keys.clear();
