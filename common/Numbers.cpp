@@ -29,7 +29,7 @@ bool belowOne(const std::string& whole, const std::string& fraction, long long e
 // The digits make an exact whole number and one division by an exact power of ten rounds it
 // correctly, to the very double from_chars gives for the same digits. None for anything else.
 template <class Unit>
-std::optional<double> plainDecimal(const Unit* text, qsizetype n)
+bool plainDecimal(const Unit* text, qsizetype n, double& result)
 {
     static constexpr double Powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     qsizetype i = 0;
@@ -44,9 +44,10 @@ std::optional<double> plainDecimal(const Unit* text, qsizetype n)
         while (i < n && isDigit(text[i])) digits = digits * 10 + (text[i++] - '0'), ++count, ++decimals;
     }
     while (i < n && text[i] == ' ') ++i;
-    if (i != n || count > 15 || (count == 0 && !comma)) return std::nullopt;
+    if (i != n || count > 15 || (count == 0 && !comma)) return false;
     const double value = double(digits) / Powers[decimals];
-    return negative ? -value : value;
+    result = negative ? -value : value;
+    return true;
 }
 
 // The grammar of ReadNumber over any text of code units (QString or single bytes).
@@ -55,7 +56,7 @@ std::optional<double> readNumber(const Unit* text, qsizetype n)
 {
     qsizetype i = 0;
     while (i < n && text[i] == ' ') ++i;
-    if (const std::optional<double> plain = plainDecimal(text + i, n - i)) return plain;
+    if (double plain; plainDecimal(text + i, n - i, plain)) return plain;
 
     // The number is rebuilt in the form from_chars reads, which never depends on the locale.
     std::string form;
@@ -110,9 +111,17 @@ std::optional<double> ReadNumber(const QString& text)
     return readNumber(text.utf16(), text.size());
 }
 
-std::optional<double> ReadNumber(QByteArrayView text)
+bool ReadNumberInto(QByteArrayView text, double& value)
 {
-    return readNumber(reinterpret_cast<const unsigned char*>(text.data()), text.size());
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const qsizetype n = text.size();
+    // The common case first, taken without an optional; readNumber takes it again otherwise.
+    qsizetype i = 0;
+    while (i < n && bytes[i] == ' ') ++i;
+    if (plainDecimal(bytes + i, n - i, value)) return true;
+    const std::optional<double> read = readNumber(bytes, n);
+    if (read) value = *read;
+    return read.has_value();
 }
 
 double Rounder(double value, int decimals)

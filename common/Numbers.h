@@ -8,8 +8,17 @@
 // spaces. At least one digit or the comma after the sign. Anything else is not a number.
 std::optional<double> ReadNumber(const QString& text);
 // The same on a text of single bytes, such as a stored field's: a byte outside ASCII is never
-// part of a number.
-std::optional<double> ReadNumber(QByteArrayView text);
+// part of a number. The value is written to `value`; false when the text is no number.
+bool ReadNumberInto(QByteArrayView text, double& value);
+// Scans read two numbers a record, 100,000 records a list: made here, where the caller keeps the
+// answer in registers (an optional returned from another file goes through memory in two parts
+// and is read back whole, which the processor waits for).
+inline std::optional<double> ReadNumber(QByteArrayView text)
+{
+    double value;
+    if (ReadNumberInto(text, value)) return value;
+    return std::nullopt;
+}
 
 // Largest whole number not greater than value * 10^D + 0.5, divided by 10^D (10^D = 1 for D <= 0).
 double Rounder(double value, int decimals);
