@@ -446,6 +446,13 @@ quint64 ListLines::keyOf(qsizetype row, qsizetype offset) const
                   : keyAt(narrow.constData() + r.start, r.length, offset);
 }
 
+const void* ListLines::unitsAt(qsizetype row, qsizetype offset) const
+{
+    const Row& r = rows[size_t(row)];
+    const qsizetype at = r.start + std::min<qsizetype>(offset, r.length);
+    return isWide ? static_cast<const void*>(wide.constData() + at) : static_cast<const void*>(narrow.constData() + at);
+}
+
 qsizetype ListLines::sharedUnits(qsizetype a, qsizetype b, qsizetype limit) const
 {
     const Row& x = rows[size_t(a)];
@@ -563,8 +570,17 @@ void ListLines::sort()
         const Range r = runs.back();
         runs.pop_back();
         const auto from = items.begin() + qsizetype(r.begin), to = items.begin() + qsizetype(r.end);
-        if (!whole)
-            for (auto item = from; item != to; ++item) item->key = keyOf(item->index, r.offset);
+        if (!whole) {
+            // These keys come from lines all over the text, in the order of the keys before: each
+            // line's row, then its text, is asked for some items ahead, so the fetches overlap in
+            // place of each waiting for memory in turn.
+            const qsizetype count = to - from;
+            for (qsizetype k = 0; k < count; ++k) {
+                if (k + 32 < count) __builtin_prefetch(&rows[from[k + 32].index]);
+                if (k + 16 < count) __builtin_prefetch(unitsAt(from[k + 16].index, r.offset));
+                from[k].key = keyOf(from[k].index, r.offset);
+            }
+        }
         whole = false;
         order(r.begin, r.end);
         const qsizetype beyond = r.offset + unitsPerKey();

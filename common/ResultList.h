@@ -165,6 +165,8 @@ private:
     quint64 keyOf(qsizetype row, qsizetype offset) const;
     // Eight units a key in the code page, a byte each; four as characters, sixteen bits each.
     qsizetype unitsPerKey() const { return isWide ? 4 : 8; }
+    // Where the line at `row` has its unit at `offset` (or its end, if shorter).
+    const void* unitsAt(qsizetype row, qsizetype offset) const;
     // How many units the lines at `a` and `b` share from their beginnings, at most `limit`.
     qsizetype sharedUnits(qsizetype a, qsizetype b, qsizetype limit) const;
     // Puts `line`'s characters after the text's, in the code page while they fit it; returns
