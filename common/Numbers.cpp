@@ -50,13 +50,16 @@ bool plainDecimal(const Unit* text, qsizetype n, double& result)
     return true;
 }
 
-// The grammar of ReadNumber over any text of code units (QString or single bytes).
+// The grammar of ReadNumber over any text of code units (QString or single bytes); the value is
+// written to `result`, false when the text is no number. Not an optional: scans read two numbers
+// a record, and an optional handed back goes through memory in two parts and is read back whole,
+// which the processor waits for.
 template <class Unit>
-std::optional<double> readNumber(const Unit* text, qsizetype n)
+bool readNumber(const Unit* text, qsizetype n, double& result)
 {
     qsizetype i = 0;
     while (i < n && text[i] == ' ') ++i;
-    if (double plain; plainDecimal(text + i, n - i, plain)) return plain;
+    if (plainDecimal(text + i, n - i, result)) return true;
 
     // The number is rebuilt in the form from_chars reads, which never depends on the locale.
     std::string form;
@@ -73,7 +76,7 @@ std::optional<double> readNumber(const Unit* text, qsizetype n)
         ++i;
         while (i < n && isDigit(text[i])) fraction += char(text[i++]);
     }
-    if (whole.empty() && !comma) return std::nullopt;
+    if (whole.empty() && !comma) return false;
     form += whole.empty() ? "0" : whole;
     if (!fraction.empty()) form += '.' + fraction;
 
@@ -90,38 +93,35 @@ std::optional<double> readNumber(const Unit* text, qsizetype n)
             exponent += char(text[i++]);
         }
         if (exponent.size() > 1 && exponent[1] == '-') exponentValue = -exponentValue;
-        if (i == digitsStart) return std::nullopt;
+        if (i == digitsStart) return false;
         form += exponent;
     }
     while (i < n && text[i] == ' ') ++i;
-    if (i != n) return std::nullopt;
+    if (i != n) return false;
 
     double value = 0;
     const auto [end, ec] = std::from_chars(form.data(), form.data() + form.size(), value);
-    if (ec == std::errc::result_out_of_range && end == form.data() + form.size() && belowOne(whole, fraction, exponentValue))
-        return 0.0;   // smaller than the smallest double: a number whose value is 0
-    if (ec != std::errc() || end != form.data() + form.size()) return std::nullopt;
-    return value;
+    if (ec == std::errc::result_out_of_range && end == form.data() + form.size() && belowOne(whole, fraction, exponentValue)) {
+        result = 0.0;   // smaller than the smallest double: a number whose value is 0
+        return true;
+    }
+    if (ec != std::errc() || end != form.data() + form.size()) return false;
+    result = value;
+    return true;
 }
 
 } // namespace
 
 std::optional<double> ReadNumber(const QString& text)
 {
-    return readNumber(text.utf16(), text.size());
+    double value;
+    if (readNumber(text.utf16(), text.size(), value)) return value;
+    return std::nullopt;
 }
 
 bool ReadNumberInto(QByteArrayView text, double& value)
 {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    const qsizetype n = text.size();
-    // The common case first, taken without an optional; readNumber takes it again otherwise.
-    qsizetype i = 0;
-    while (i < n && bytes[i] == ' ') ++i;
-    if (plainDecimal(bytes + i, n - i, value)) return true;
-    const std::optional<double> read = readNumber(bytes, n);
-    if (read) value = *read;
-    return read.has_value();
+    return readNumber(reinterpret_cast<const unsigned char*>(text.data()), text.size(), value);
 }
 
 double Rounder(double value, int decimals)

@@ -10,9 +10,7 @@ std::optional<double> ReadNumber(const QString& text);
 // The same on a text of single bytes, such as a stored field's: a byte outside ASCII is never
 // part of a number. The value is written to `value`; false when the text is no number.
 bool ReadNumberInto(QByteArrayView text, double& value);
-// Scans read two numbers a record, 100,000 records a list: made here, where the caller keeps the
-// answer in registers (an optional returned from another file goes through memory in two parts
-// and is read back whole, which the processor waits for).
+// Made here, where a scan's loop keeps the answer in registers (see readNumber).
 inline std::optional<double> ReadNumber(QByteArrayView text)
 {
     double value;
