@@ -27,7 +27,7 @@ bool belowOne(const std::string& whole, const std::string& fraction, long long e
 }
 // The common case of an amount: sign, at most 15 digits with or without a comma, blanks after.
 // The digits make an exact whole number and one division by an exact power of ten rounds it
-// correctly, to the very double from_chars gives for the same digits. None for anything else.
+// correctly, to the very double from_chars gives for the same digits. False for anything else.
 template <class Unit>
 bool plainDecimal(const Unit* text, qsizetype n, double& result)
 {

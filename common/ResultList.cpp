@@ -252,13 +252,9 @@ qsizetype LineFormat::measure(const char* record, Fields& fields) const
     qsizetype length = 0;
     for (qsizetype i = 0; i < cols.size(); ++i) {
         const Column& c = cols[i];
-        const QByteArrayView first = storedBytes(record + c.offset, c.capacity);
-        fields.first[i] = {first.data(), first.size()};
+        fields.first[i] = Stored::of(storedBytes(record + c.offset, c.capacity));
         const bool joined = c.joinedOffset >= 0;
-        if (joined) {
-            const QByteArrayView second = storedBytes(record + c.joinedOffset, c.joinedCapacity);
-            fields.second[i] = {second.data(), second.size()};
-        }
+        if (joined) fields.second[i] = Stored::of(storedBytes(record + c.joinedOffset, c.joinedCapacity));
         const bool last = i + 1 == cols.size();
         const qsizetype value = fields.first[i].size + (joined ? 1 + fields.second[i].size : 0);
         length += c.prefix.size() + (last ? value : c.width);

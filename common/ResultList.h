@@ -72,6 +72,7 @@ private:
     struct Stored {
         const char* data;
         qsizetype size;
+        static Stored of(QByteArrayView bytes) { return {bytes.data(), bytes.size()}; }
         operator QByteArrayView() const { return {data, size}; }
     };
     struct Fields {
