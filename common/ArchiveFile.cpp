@@ -1,17 +1,18 @@
 #include "common/ArchiveFile.h"
-#include "platform/SafeWrite.h"
-#include "platform/UndoCopy.h"
+#include "platform/durable/Durable.h"
+#include "platform/durable/UndoCopy.h"
+#include "platform/durable/WriteLock.h"
 
 #include <QCryptographicHash>
-#include <QDeadlineTimer>
-#include <QThread>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QtEndian>
 #include <memory>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -25,9 +26,6 @@ QString failure(const QString& what, const QFile& file)
 const QByteArray JournalMark("JRN1");
 constexpr qsizetype JournalHeader = 12;
 constexpr qsizetype JournalHash = 32;
-
-// How long a correction waits for one of the same archive running in another copy of the program.
-constexpr int WaitForOtherCorrection = 5000;
 
 QByteArray journalBytes(int recordSize, int position, const QByteArray& old)
 {
@@ -53,10 +51,15 @@ int journalPosition(const QByteArray& bytes, int recordSize, QByteArray* old)
 }
 } // namespace
 
-QString ArchiveFile::journalPath(const QString& archivePath)
+namespace {
+// The journals of an archive's corrections: "<archive>.jrn-<user id>-XXXXXX", and "<archive>.jrn"
+// as earlier versions named it.
+bool isJournalOf(const QString& name, const QString& archive)
 {
-    return archivePath + QStringLiteral(".jrn");
+    static const QRegularExpression ending(QStringLiteral("^\\.jrn(-[0-9]+-[A-Za-z0-9]{6})?$"));
+    return name.startsWith(archive) && ending.match(QStringView(name).sliced(archive.size())).hasMatch();
 }
+} // namespace
 
 ArchiveFile::ArchiveFile(const QString& path, int recordSize) : file(path), recordSize(recordSize)
 {
@@ -65,33 +68,47 @@ ArchiveFile::ArchiveFile(const QString& path, int recordSize) : file(path), reco
     // Unbuffered: a record goes to the system in one write, and nothing waits in a buffer at close.
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         throw ArchiveError(failure(QStringLiteral("Impossibile aprire l'archivio"), file));
-    replayJournal();
+    recover();
+}
+
+// What corrections stopped part-way left is put back under the archive's lock. While another
+// running copy holds the lock, its correction puts them back itself before it reads.
+void ArchiveFile::recover()
+{
+    WriteLock lock;
+    if (lock.tryTake(file.handle()) == WriteLock::Got::Busy) return;
+    putBackLeftovers();
+}
+
+QString ArchiveFile::replayFailure(const QString& reason) const
+{
+    return QStringLiteral("Impossibile ripristinare l'archivio %1: %2").arg(QDir::toNativeSeparators(file.fileName()), reason);
 }
 
 // A journal left by an overwrite that did not end puts its old record back; a journal that is
 // damaged was never followed by a write, so it is only removed. While a journal cannot be put
 // back or removed the archive does not open: a later correction would be undone by it.
 // The same holds for the undo copy kept in the user's folder where the archive's own could not.
-// A journal that a running correction holds (another copy of the program) is its writer's.
-void ArchiveFile::replayJournal()
+// A journal that a running correction holds is its writer's; one of another account that could
+// not have written the archive is not ours to put back.
+void ArchiveFile::putBackLeftovers()
 {
     UndoCopy::putBack(file.fileName());
-    const Folder folder(QFileInfo(file.fileName()).absolutePath());
+    const QFileInfo info(file.fileName());
+    const Folder folder(info.absolutePath());
     if (!folder.isOpen()) return;
-    const QString name = QFileInfo(journalPath(file.fileName())).fileName();
-    HeldFile journal;
-    switch (journal.take(folder, name, false)) {
-    case HeldFile::Found::Taken: replay(journal); return;
-    case HeldFile::Found::NotOurs: folder.remove(name); return;
-    case HeldFile::Found::Failed: throw ArchiveError(replayFailure(qt_error_string(journal.error())));
-    case HeldFile::Found::Busy:
-    case HeldFile::Found::Missing: return;
+    struct stat archive {};
+    if (::fstat(file.handle(), &archive) != 0) throw ArchiveError(replayFailure(qt_error_string(errno)));
+    const QString name = info.fileName();
+    for (const QString& found : folder.names(name + QStringLiteral(".jrn"))) {
+        if (!isJournalOf(found, name)) continue;
+        HeldFile journal;
+        switch (journal.take(folder, found, false, &archive)) {
+        case HeldFile::Found::Taken: replay(journal); break;
+        case HeldFile::Found::Failed: throw ArchiveError(replayFailure(qt_error_string(journal.error())));
+        default: break;
+        }
     }
-}
-
-QString ArchiveFile::replayFailure(const QString& reason) const
-{
-    return QStringLiteral("Impossibile ripristinare l'archivio %1: %2").arg(QDir::toNativeSeparators(file.fileName()), reason);
 }
 
 void ArchiveFile::replay(HeldFile& journal)
@@ -106,36 +123,11 @@ void ArchiveFile::replay(HeldFile& journal)
     if (!journal.remove()) throw ArchiveError(replayFailure(qt_error_string(journal.error())));
 }
 
-// Creates the journal of a correction and holds it. Another correction of this archive running
-// in another copy of the program holds it too: this one waits for it to end. One left by a
-// correction that was stopped is put back first.
+// Creates the journal of a correction, under a name of this user's that nobody has taken, and
+// holds it. False when the folder cannot hold it.
 bool ArchiveFile::beginJournal(const Folder& folder, HeldFile& journal)
 {
-    const QString name = QFileInfo(journalPath(file.fileName())).fileName();
-    const QDeadlineTimer deadline(WaitForOtherCorrection);
-    while (!journal.create(folder, name, 0666)) {
-        if (journal.error() != EEXIST) return false;
-        HeldFile found;
-        switch (found.take(folder, name, false)) {
-        case HeldFile::Found::Taken: replay(found); break;
-        case HeldFile::Found::NotOurs:
-            // A link or a folder at the journal's name is never written through.
-            if (!folder.remove(name)) return false;
-            break;
-        case HeldFile::Found::Missing: break;
-        case HeldFile::Found::Busy:
-            if (deadline.hasExpired()) {
-                journal = HeldFile();
-                throw ArchiveError(QStringLiteral("Impossibile scrivere nell'archivio %1: %2")
-                                       .arg(QDir::toNativeSeparators(file.fileName()),
-                                            QStringLiteral("correzione in corso da un'altra copia del programma")));
-            }
-            QThread::msleep(20);
-            break;
-        case HeldFile::Found::Failed: return false;
-        }
-    }
-    return true;
+    return journal.createUnique(folder, QFileInfo(file.fileName()).fileName() + QStringLiteral(".jrn-%1-").arg(::geteuid()), 0666);
 }
 
 bool ArchiveFile::syncData()
@@ -175,8 +167,15 @@ void ArchiveFile::overwriteAt(int position, const QByteArray& record)
     // Writing past the last record would leave a gap of zero-filled records behind.
     if (position < 1 || position > count())
         throw ArchiveError(QStringLiteral("Scheda %1 inesistente nell'archivio %2").arg(position).arg(file.fileName()));
+    WriteLock lock;
+    lock.take(file.handle(), file.fileName());
+    Durable::reach(Durable::Step::Locked);
+    putBackLeftovers();
+    if (position > count())
+        throw ArchiveError(QStringLiteral("Scheda %1 inesistente nell'archivio %2").arg(position).arg(file.fileName()));
     const qint64 at = qint64(position - 1) * recordSize;
     const QByteArray old = readAt(position);
+    Durable::reach(Durable::Step::OldRead);
     // Where the archive's folder cannot hold the journal (only the archive itself may be written
     // there), the old record goes to an undo copy in the user's folder instead.
     const Folder folder(QFileInfo(file.fileName()).absolutePath());
@@ -188,15 +187,16 @@ void ArchiveFile::overwriteAt(int position, const QByteArray& record)
             const QString reason = qt_error_string(journal.error());
             journal.remove();
             throw ArchiveError(QStringLiteral("Impossibile scrivere il file %1: %2")
-                                   .arg(QDir::toNativeSeparators(journalPath(file.fileName())), reason));
+                                   .arg(QDir::toNativeSeparators(QFileInfo(file.fileName()).absolutePath() + QLatin1Char('/') + journal.name()), reason));
         }
     } else {
         const int error = folder.isOpen() ? journal.error() : folder.error();
         if (QFileInfo(QFileInfo(file.fileName()).absolutePath()).isWritable())
             throw ArchiveError(QStringLiteral("Impossibile scrivere il file %1: %2")
-                                   .arg(QDir::toNativeSeparators(journalPath(file.fileName())), qt_error_string(error)));
+                                   .arg(QDir::toNativeSeparators(file.fileName() + QStringLiteral(".jrn")), qt_error_string(error)));
         kept = UndoCopy::keep(file.fileName(), at, old, UndoCopy::Extent::Part);
     }
+    Durable::reach(Durable::Step::Kept);
     const auto drop = [&] { return beside ? journal.remove() : kept.drop(); };
     if (!file.seek(at) || file.write(record) != recordSize || !syncData()) {
         const QString message = failure(QStringLiteral("Impossibile scrivere nell'archivio"), file);
@@ -204,6 +204,7 @@ void ArchiveFile::overwriteAt(int position, const QByteArray& record)
         if (putBack(at, old)) drop();
         throw ArchiveError(message);
     }
+    Durable::reach(Durable::Step::Written);
     if (!drop()) {
         // The journal would undo this correction at the next opening: it fails now instead.
         const QString message = QStringLiteral("Impossibile scrivere nell'archivio %1: %2")
@@ -217,6 +218,9 @@ int ArchiveFile::append(const QByteArray& record)
 {
     if (record.size() != recordSize)
         throw ArchiveError(QStringLiteral("Scheda di %1 byte invece di %2").arg(record.size()).arg(recordSize));
+    // Under the lock: another running copy's record added meanwhile is counted, never written over.
+    WriteLock lock;
+    lock.take(file.handle(), file.fileName());
     const int records = count();
     const qint64 end = qint64(records) * recordSize;   // over a trailing fragment, if any
     if (!file.seek(end) || file.write(record) != recordSize || !syncData()) {

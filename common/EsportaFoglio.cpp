@@ -1,7 +1,7 @@
 #include "common/EsportaFoglio.h"
 #include "platform/ArchiveError.h"
 #include "common/Cp1252.h"
-#include "platform/SafeWrite.h"
+#include "platform/durable/SafeWrite.h"
 #include "platform/Messages.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Misc.h"

@@ -1,7 +1,7 @@
 #include "common/IniFile.h"
 #include "platform/ArchiveError.h"
 #include "common/Cp1252.h"
-#include "platform/SafeWrite.h"
+#include "platform/durable/SafeWrite.h"
 #include "platform/Text.h"
 
 #include <QDir>

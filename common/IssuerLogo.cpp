@@ -1,5 +1,5 @@
 #include "common/IssuerLogo.h"
-#include "platform/SafeWrite.h"
+#include "platform/durable/SafeWrite.h"
 #include "platform/ProgramFolder.h"
 
 #include <QBuffer>

@@ -1,6 +1,6 @@
 // The three outputs of a prepared report: the print dialog and printer, the preview window, PDF.
 #include "platform/report/Report.h"
-#include "platform/SafeWrite.h"
+#include "platform/durable/SafeWrite.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "../common/ReadOnlyFolder.h"
 #include "../common/StoppedWrite.h"
 #include "app/WindowList.h"
-#include "platform/SafeWrite.h"
+#include "platform/durable/SafeWrite.h"
 #include "support/TestEnvironment.h"
 #include "support/TestRegistry.h"
 

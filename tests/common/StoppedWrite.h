@@ -2,7 +2,7 @@
 // A write stopped part-way, as a crash or a power cut stops it: in a child process, the first
 // write that reaches a given size ends the process on the spot, with nothing cleaned up or put
 // back. What it leaves is then looked at, and the next opening or start run, in the test itself.
-#include "platform/UndoCopy.h"
+#include "platform/durable/UndoCopy.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "support/TestEnvironment.h"
 #include "support/TestRegistry.h"
 #include "common/ArchiveFile.h"
-#include "platform/SafeWrite.h"
+#include "platform/durable/SafeWrite.h"
 #include "FileSizeLimit.h"
 #include "ReadOnlyFolder.h"
 #include "StoppedWrite.h"

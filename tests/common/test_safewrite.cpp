@@ -6,7 +6,8 @@
 #include "FileSizeLimit.h"
 #include "ReadOnlyFolder.h"
 #include "StoppedWrite.h"
-#include "platform/SafeWrite.h"
+#include "platform/durable/SafeWrite.h"
+#include "platform/durable/Temporaries.h"
 #include "platform/ProgramFolder.h"
 #include "support/TestEnvironment.h"
 #include "support/TestRegistry.h"
@@ -222,14 +223,14 @@ private slots:
                 QVERIFY(::flock(holder->handle(), LOCK_EX | LOCK_NB) == 0);
             }
         }
-        SafeWrite::removeTemporaries(programFolder());
+        Temporaries::sweep(programFolder());
         QCOMPARE(QFileInfo(path).exists() || QFileInfo(path).isSymLink(), !removed);
         if (kind == "link") QVERIFY(QFileInfo(path).isSymLink());
         QCOMPARE(read(userFile), QByteArray("BM del cliente"));
         holder.reset();
         if (kind == "held") {
             // Its writer gone, it is a leftover like any other.
-            SafeWrite::removeTemporaries(programFolder());
+            Temporaries::sweep(programFolder());
             QVERIFY(!QFileInfo::exists(path));
         }
     }

@@ -5,7 +5,7 @@
 #include "StoppedWrite.h"
 #include "common/ArchiveFile.h"
 #include "platform/ProgramFolder.h"
-#include "platform/UndoCopy.h"
+#include "platform/durable/UndoCopy.h"
 #include "support/TestEnvironment.h"
 #include "support/TestRegistry.h"
 

@@ -3,7 +3,7 @@
 #include "../common/StoppedWrite.h"
 #include "support/TestEnvironment.h"
 #include "support/TestRegistry.h"
-#include "platform/SafeWrite.h"
+#include "platform/durable/SafeWrite.h"
 
 #include <QFile>
 #include <QTest>

@@ -2,7 +2,7 @@
 #include "common/FileSizeLimit.h"
 #include "common/ReadOnlyFolder.h"
 #include "platform/ArchiveError.h"
-#include "platform/UndoCopy.h"
+#include "platform/durable/UndoCopy.h"
 #include "shell/Crypt.h"
 #include "support/TestRegistry.h"
 

@@ -1,8 +1,14 @@
-#include "platform/HeldFile.h"
+#include "platform/durable/HeldFile.h"
+#include "platform/durable/Durable.h"
+#include "platform/durable/Trust.h"
 
 #include <QFile>
+#include <QRandomGenerator>
+
+#include <cstring>
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -53,9 +59,22 @@ bool Folder::sync() const
     return fd >= 0 && ::fsync(fd) == 0;
 }
 
-bool Folder::remove(const QString& name) const
+QStringList Folder::names(const QString& prefix) const
 {
-    return ::unlinkat(fd, native(name).constData(), 0) == 0;
+    QStringList found;
+    const int listed = fd >= 0 ? ::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+    DIR* entries = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (!entries) {
+        if (listed >= 0) ::close(listed);
+        return found;
+    }
+    const QByteArray start = native(prefix);
+    while (const dirent* entry = ::readdir(entries)) {
+        if (std::strncmp(entry->d_name, start.constData(), size_t(start.size())) == 0)
+            found.append(QFile::decodeName(entry->d_name));
+    }
+    ::closedir(entries);
+    return found;
 }
 
 HeldFile::~HeldFile()
@@ -96,6 +115,22 @@ bool HeldFile::stillNamed() const
         && open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
+// 0 when the file is held: locked here, or where the file system cannot lock, held all the same
+// as by a lone writer (it cannot tell a second copy of the program); otherwise why not.
+int HeldFile::lock()
+{
+    int error = Durable::plantedLockError();
+    if (error == 0) {
+        while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EINTR) {
+                error = errno;
+                break;
+            }
+        }
+    }
+    return error != 0 && Durable::cannotLock(error) ? 0 : error;
+}
+
 bool HeldFile::create(const Folder& folder, const QString& name, mode_t mode)
 {
     close();
@@ -109,7 +144,7 @@ bool HeldFile::create(const Folder& folder, const QString& name, mode_t mode)
         }
         // Someone who found the new, empty file may hold it for a moment and remove it as
         // damaged: the name is then made again.
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && stillNamed()) return true;
+        if (lock() == 0 && stillNamed()) return true;
         close();
         struct stat named {};
         if (::fstatat(folderFd, native(name).constData(), &named, AT_SYMLINK_NOFOLLOW) == 0) {
@@ -119,7 +154,19 @@ bool HeldFile::create(const Folder& folder, const QString& name, mode_t mode)
     }
 }
 
-HeldFile::Found HeldFile::take(const Folder& folder, const QString& name, bool forWriting)
+bool HeldFile::createUnique(const Folder& folder, const QString& stem, mode_t mode)
+{
+    static const char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QString name = stem;
+        for (int i = 0; i < 6; ++i) name += QLatin1Char(Letters[QRandomGenerator::global()->bounded(62)]);
+        if (create(folder, name, mode)) return true;
+        if (lastError != EEXIST) return false;
+    }
+    return false;
+}
+
+HeldFile::Found HeldFile::take(const Folder& folder, const QString& name, bool forWriting, const struct stat* target)
 {
     close();
     folderFd = folder.handle();
@@ -129,6 +176,9 @@ HeldFile::Found HeldFile::take(const Folder& folder, const QString& name, bool f
         lastError = errno;
         return errno == ENOENT ? Found::Missing : Found::Failed;
     }
+    foundDevice = named.st_dev;
+    foundInode = named.st_ino;
+    if (target && !Trust::couldWrite(named.st_uid, *target)) return Found::Foreign;
     if (!S_ISREG(named.st_mode)) return Found::NotOurs;
     // Never waits on a FIFO or a device put in the file's place after the look above.
     fd = ::openat(folderFd, native(name).constData(), (forWriting ? O_RDWR : O_RDONLY) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -138,14 +188,15 @@ HeldFile::Found HeldFile::take(const Folder& folder, const QString& name, bool f
         return errno == ELOOP ? Found::NotOurs : Found::Failed;
     }
     struct stat open {};
-    if (::fstat(fd, &open) != 0 || !S_ISREG(open.st_mode)) {
+    if (::fstat(fd, &open) != 0 || !S_ISREG(open.st_mode) || (target && !Trust::couldWrite(open.st_uid, *target))) {
+        const bool regular = S_ISREG(open.st_mode);
         close();
-        return Found::NotOurs;
+        return regular ? Found::Foreign : Found::NotOurs;
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        lastError = errno;
+    if (const int error = lock(); error != 0) {
+        lastError = error;
         close();
-        return lastError == EWOULDBLOCK ? Found::Busy : Found::Failed;
+        return Found::Busy;
     }
     if (!stillNamed()) {
         // Its writer removed it while it was being opened here.
@@ -153,6 +204,26 @@ HeldFile::Found HeldFile::take(const Folder& folder, const QString& name, bool f
         return Found::Missing;
     }
     return Found::Taken;
+}
+
+bool HeldFile::removeFound()
+{
+    // A plain file is held first, so a writer's file made at the name since is never taken for it.
+    HeldFile held;
+    held.folderFd = folderFd;
+    held.fileName = fileName;
+    held.fd = ::openat(folderFd, native(fileName).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (held.fd >= 0 && held.lock() != 0) return false;
+    struct stat named {};
+    if (::fstatat(folderFd, native(fileName).constData(), &named, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT;
+    if (named.st_dev != foundDevice || named.st_ino != foundInode) return false;
+    if (::unlinkat(folderFd, native(fileName).constData(), S_ISDIR(named.st_mode) ? AT_REMOVEDIR : 0) != 0) {
+        lastError = errno;
+        return false;
+    }
+    ::fsync(folderFd);
+    return true;
 }
 
 qint64 HeldFile::size() const

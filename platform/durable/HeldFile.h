@@ -5,8 +5,12 @@
 // can take its lock knows that its writer is gone, and one that cannot leaves it to its writer.
 // The file is named inside a folder held open (Folder), created new and never reached through a
 // symbolic link; it is removed under its lock, so nobody takes over a name already let go.
+// Where the file system cannot lock (some network shares), a file is made and taken all the same,
+// as by a lone writer, and removed as usual: nothing made is left behind.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 // A folder held open: the files below are named inside it, whatever its path comes to lead to.
@@ -25,8 +29,8 @@ public:
     int handle() const { return fd; }
     int error() const { return openError; }   // errno of a failed opening
     bool sync() const;                        // the names in it, to the disk
-    // Removes what stands at `name` (a link planted there: the link itself, never followed).
-    bool remove(const QString& name) const;
+    // The names in it that begin with `prefix`.
+    QStringList names(const QString& prefix) const;
 
 private:
     int fd = -1;
@@ -41,6 +45,7 @@ public:
         Busy,      // a running write holds it: left alone
         Missing,   // nothing by that name
         NotOurs,   // a link, a folder or another kind of file stands at the name: never opened
+        Foreign,   // another account's, which could not have written the target: never opened
         Failed,    // it could not be opened (errno in error())
     };
 
@@ -54,9 +59,16 @@ public:
     // Creates `name` in `folder`, new (EEXIST when anything stands at the name), with `mode`,
     // and locks it. False with error() set when it cannot.
     bool create(const Folder& folder, const QString& name, mode_t mode);
+    // Creates a new file named `stem` and six random letters or digits, a name nobody can take
+    // first; a name already taken is never opened, another is tried.
+    bool createUnique(const Folder& folder, const QString& stem, mode_t mode);
     // Opens the file already at `name` (read and write, or read only) and takes its lock without
-    // waiting. Only a plain file is opened, and only while it is still the one named so.
-    Found take(const Folder& folder, const QString& name, bool forWriting);
+    // waiting. Only a plain file is opened, and only while it is still the one named so; with
+    // `target`, only one whose owner could have written the target (Trust).
+    Found take(const Folder& folder, const QString& name, bool forWriting, const struct stat* target = nullptr);
+    // After take() found something that is not ours: removes it while it is still what was found
+    // (the same device and inode), never whatever has come to stand at the name since.
+    bool removeFound();
 
     bool isOpen() const { return fd >= 0; }
     int handle() const { return fd; }
@@ -75,8 +87,11 @@ public:
 
 private:
     bool stillNamed() const;
+    int lock();
     int fd = -1;
     int folderFd = -1;   // the folder's, not owned
     int lastError = 0;
     QString fileName;
+    dev_t foundDevice = 0;   // what take() found at the name
+    ino_t foundInode = 0;
 };

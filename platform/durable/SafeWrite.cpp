@@ -1,14 +1,15 @@
-#include "platform/SafeWrite.h"
-#include "platform/UndoCopy.h"
-#include "platform/HeldFile.h"
+#include "platform/durable/SafeWrite.h"
+#include "platform/durable/Durable.h"
+#include "platform/durable/HeldFile.h"
+#include "platform/durable/Temporaries.h"
+#include "platform/durable/UndoCopy.h"
+#include "platform/durable/WriteLock.h"
 #include "platform/ProgramFolder.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <cerrno>
@@ -33,25 +34,31 @@ void syncPath(const QByteArray& native)
     ::close(fd);
 }
 
-// The folder is read-only but the file is writable: the old bytes are kept in an undo copy, the
-// new content is written over them in one call, and only then is the file cut to its new length.
-// `path` names the file as the program knows it (its undo copy goes by that name), `target` is
-// the file it leads to.
+// The folder is read-only but the file is writable: under the file's write lock, the old bytes
+// are read and kept in an undo copy, the new content is written over them in one call, and only
+// then is the file cut to its new length. `path` names the file as the program knows it (its undo
+// copy goes by that name), `target` is the file it leads to.
 void writeInPlace(const QString& path, const QString& target, const QByteArray& bytes)
 {
-    // A copy left by an earlier write that was stopped holds the file's last whole content.
-    UndoCopy::putBack(path);
     QFile file(target);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) fail(path, file.errorString());
+    WriteLock lock;
+    lock.take(file.handle(), path);
+    Durable::reach(Durable::Step::Locked);
+    // A copy left by an earlier write that was stopped holds the file's last whole content.
+    UndoCopy::putBack(path);
     const QByteArray old = file.readAll();
     if (file.error() != QFileDevice::NoError) fail(path, file.errorString());
+    Durable::reach(Durable::Step::OldRead);
     UndoCopy::Kept kept = UndoCopy::keep(path, 0, old, UndoCopy::Extent::Whole);
+    Durable::reach(Durable::Step::Kept);
     if (!file.seek(0) || file.write(bytes) != bytes.size() || !file.resize(bytes.size()) || ::fsync(file.handle()) != 0) {
         const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("dati non scritti sul disco");
         // Put back now; if that fails too, the undo copy puts it back at the next start.
         if (UndoCopy::writeBack(file, 0, old, UndoCopy::Extent::Whole)) kept.drop();
         fail(path, reason);
     }
+    Durable::reach(Durable::Step::Written);
     if (!kept.drop()) {
         // The copy would undo this write at the next start: it fails now instead.
         UndoCopy::writeBack(file, 0, old, UndoCopy::Extent::Whole);
@@ -96,23 +103,6 @@ bool folderWritable(const QString& path)
     return QFileInfo(QFileInfo(path).absolutePath()).isWritable();
 }
 
-// The mark of our temporary files: a user's copy of a file is never named like this.
-const QString TemporaryMark = QStringLiteral(".quorvani-tmp-");
-
-// Creates and holds a new temporary file beside the file named `name` in `folder`, named
-// ".<name>.quorvani-tmp-XXXXXX" (a name taken is never opened: another write may be using it).
-bool createTemporary(HeldFile& temporary, const Folder& folder, const QString& name)
-{
-    static const char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        QString candidate = QLatin1Char('.') + name + TemporaryMark;
-        for (int i = 0; i < 6; ++i) candidate += QLatin1Char(Letters[QRandomGenerator::global()->bounded(62)]);
-        if (temporary.create(folder, candidate, 0666)) return true;
-        if (temporary.error() != EEXIST) return false;
-    }
-    return false;
-}
-
 // The file a symbolic link leads to is the one rewritten; the link stays.
 QString linkTarget(const QString& path)
 {
@@ -138,7 +128,7 @@ void file(const QString& path, const std::function<void(QIODevice&)>& produce)
         fail(path, qt_error_string(errno));
     const Folder folder(info.absolutePath());
     HeldFile temporary;
-    if (!folder.isOpen() || !createTemporary(temporary, folder, info.fileName())) {
+    if (!folder.isOpen() || !Temporaries::create(temporary, folder, info.fileName())) {
         if (info.isFile() && info.isWritable() && !folderWritable(target)) {
             QBuffer buffer;
             buffer.open(QIODevice::WriteOnly);
@@ -170,23 +160,9 @@ void file(const QString& path, const QByteArray& bytes)
     file(path, [&bytes](QIODevice& device) { device.write(bytes); });
 }
 
-void removeTemporaries(const QString& folder)
-{
-    static const QRegularExpression temporary(
-        QStringLiteral("^\\..+%1[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(TemporaryMark)));
-    const Folder held(folder);
-    if (!held.isOpen()) return;
-    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
-        if (!temporary.match(name).hasMatch()) continue;
-        // One that a running write holds is its writer's.
-        HeldFile leftover;
-        if (leftover.take(held, name, false) == HeldFile::Found::Taken) leftover.remove();
-    }
-}
-
 void recoverStoppedWrites()
 {
-    removeTemporaries(programFolder());
+    Temporaries::sweep(programFolder());
     UndoCopy::putBackAll();
 }
 

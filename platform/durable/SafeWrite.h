@@ -4,10 +4,10 @@
 // Where the folder is read-only but the file writable, the content is written over the old bytes
 // without truncating first, then the file is cut to its new length; the old bytes are kept first
 // in an undo copy (UndoCopy), which a failed write puts back at once and a stopped one leaves for
-// the next start.
+// the next start; the file's write lock (WriteLock) is held from before the old bytes are read.
 // A file the user made read-only is refused, as in a read-only folder. The temporary file is held
-// (HeldFile) until it has replaced the file, so another running copy of the program never takes
-// it for a leftover.
+// (HeldFile, Temporaries) until it has replaced the file, so another running copy of the program
+// never takes it for a leftover.
 // Every failure throws ArchiveError naming the file and the system's reason; the previous file
 // then stays as it was.
 #include "platform/ArchiveError.h"
@@ -26,11 +26,6 @@ void file(const QString& path, const std::function<void(QIODevice&)>& produce);
 
 // Flushes a written file, and the folder that lists it, to the disk.
 void syncToDisk(const QString& path);
-
-// Removes from `folder` the temporary files of writes that were stopped: plain files whose names
-// carry the writer's own mark, ".<name>.quorvani-tmp-XXXXXX", and nothing else; links and files
-// that a running write holds are left alone.
-void removeTemporaries(const QString& folder);
 
 // At start: what writes stopped by a crash left, the temporary files in the program folder and
 // the undo copies of files rewritten in place, put back before anything reads them.

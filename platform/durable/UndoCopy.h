@@ -12,7 +12,7 @@
 // only bytes that lie within that file. A copy that fails a check is removed; the copy of a file
 // that is absent stays until the file is back.
 #include "platform/ArchiveError.h"
-#include "platform/HeldFile.h"
+#include "platform/durable/HeldFile.h"
 #include <QByteArray>
 #include <QString>
 

@@ -1,14 +1,14 @@
-#include "platform/UndoCopy.h"
+#include "platform/durable/UndoCopy.h"
+#include "platform/durable/Durable.h"
+#include "platform/durable/Temporaries.h"
+#include "platform/durable/WriteLock.h"
 #include "platform/ProgramFolder.h"
-#include "platform/SafeWrite.h"
 
 #include <QCryptographicHash>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QThread>
 #include <QtEndian>
 #include <limits>
 #include <optional>
@@ -27,9 +27,6 @@ namespace {
 const QByteArray Mark("UND1");
 constexpr qsizetype Header = 28;
 constexpr qsizetype Hash = 32;
-
-// How long a write waits for another copy of the program that is writing the same file.
-constexpr int WaitForOtherWrite = 5000;
 
 struct Copy {
     QString target;
@@ -163,17 +160,24 @@ Restored restore(HeldFile& copy, const QString& target)
     const bool belongs = found && inProgramFolder(found->target)
         && nameFor(found->target) == copy.name() && (target.isEmpty() || found->target == target);
     if (belongs) {
+        // The file is opened once, never through a link, and written only when it is a plain
+        // file: whatever was put in its place since is not written into.
+        const int fd = ::open(QFile::encodeName(found->target).constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         // A drive not attached, a folder renamed: the copy waits for its file.
-        if (!QFileInfo(found->target).isFile()) return Restored::Waiting;
-        QFile file(found->target);
-        if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered | QIODevice::ExistingOnly))
-            throw ArchiveError(failure(found->target, file.errorString()));
-        // Bytes that lie beyond the end of the file were never written over: nothing to put back.
-        const qint64 size = file.size();
-        const bool within = found->extent == Extent::Whole
-            || (found->offset <= size && qint64(found->old.size()) <= size - found->offset);
-        if (within && !writeBack(file, found->offset, found->old, found->extent))
-            throw ArchiveError(failure(found->target, file.errorString()));
+        if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) return Restored::Waiting;
+        if (fd < 0 && errno != ELOOP && errno != EISDIR) throw ArchiveError(failure(found->target, qt_error_string(errno)));
+        struct stat opened {};
+        QFile file;
+        if (fd >= 0 && (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || !file.open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)))
+            ::close(fd);
+        if (file.isOpen()) {
+            // Bytes that lie beyond the end of the file were never written over: nothing to put back.
+            const qint64 size = file.size();
+            const bool within = found->extent == Extent::Whole
+                || (found->offset <= size && qint64(found->old.size()) <= size - found->offset);
+            if (within && !writeBack(file, found->offset, found->old, found->extent))
+                throw ArchiveError(failure(found->target, file.errorString()));
+        }
     }
     if (!copy.remove()) throw ArchiveError(failure(belongs ? found->target : target, qt_error_string(copy.error())));
     return Restored::Done;
@@ -207,29 +211,30 @@ Kept keep(const QString& target, qint64 offset, const QByteArray& old, Extent ex
     if (!opened.folder.isOpen()) throw refused(path, opened.refusal);
     const QString name = nameFor(path);
     HeldFile copy;
-    const QDeadlineTimer deadline(WaitForOtherWrite);
-    while (!copy.create(opened.folder, name, S_IRUSR | S_IWUSR)) {
-        if (copy.error() != EEXIST) throw refused(path, qt_error_string(copy.error()));
-        HeldFile found;
-        switch (found.take(opened.folder, name, true)) {
-        case HeldFile::Found::Taken:
-            // Left by an earlier write that was stopped: it holds the file's last whole content.
-            if (restore(found, path) == Restored::Waiting) throw refused(path, qt_error_string(ENOENT));
-            break;
-        case HeldFile::Found::Busy:
-            if (deadline.hasExpired())
-                throw refused(path, QStringLiteral("Il file è in uso da un'altra copia del programma"));
-            QThread::msleep(20);
-            break;
-        case HeldFile::Found::NotOurs:
-            if (!opened.folder.remove(name)) throw refused(path, qt_error_string(errno));
-            break;
-        case HeldFile::Found::Missing:
-            break;
-        case HeldFile::Found::Failed:
-            throw refused(path, qt_error_string(found.error()));
+    // One left by an earlier write that was stopped holds the file's last whole content: it is
+    // put back first. One that a running write holds (another copy of the program, where the
+    // file could not be locked) is waited for.
+    const auto made = [&] {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            if (copy.create(opened.folder, name, S_IRUSR | S_IWUSR)) return true;
+            if (copy.error() != EEXIST) throw refused(path, qt_error_string(copy.error()));
+            HeldFile found;
+            switch (found.take(opened.folder, name, true)) {
+            case HeldFile::Found::Taken:
+                if (restore(found, path) == Restored::Waiting) throw refused(path, qt_error_string(ENOENT));
+                break;
+            case HeldFile::Found::Busy: return false;
+            case HeldFile::Found::NotOurs:
+            case HeldFile::Found::Foreign:
+                if (!found.removeFound()) throw refused(path, qt_error_string(found.error() ? found.error() : EEXIST));
+                break;
+            case HeldFile::Found::Missing: break;
+            case HeldFile::Found::Failed: throw refused(path, qt_error_string(found.error()));
+            }
         }
-    }
+        return false;
+    };
+    if (!Durable::waitForOtherCopy(made)) throw WriteLock::refusal(path);
     ::fchmod(copy.handle(), S_IRUSR | S_IWUSR);
     if (!copy.writeAll(encode(path, offset, old, extent)) || !copy.sync()) {
         const QString reason = qt_error_string(copy.error());
@@ -247,8 +252,9 @@ void putBack(const QString& target)
     HeldFile copy;
     switch (copy.take(opened.folder, nameFor(path), true)) {
     case HeldFile::Found::Taken: restore(copy, path); return;
-    case HeldFile::Found::NotOurs: opened.folder.remove(nameFor(path)); return;
+    case HeldFile::Found::NotOurs: copy.removeFound(); return;
     case HeldFile::Found::Failed: throw ArchiveError(failure(path, qt_error_string(copy.error())));
+    case HeldFile::Found::Foreign:
     case HeldFile::Found::Busy:
     case HeldFile::Found::Missing: return;
     }
@@ -258,7 +264,7 @@ void putBackAll()
 {
     const Opened opened = openFolder(false);
     if (!opened.folder.isOpen()) return;
-    SafeWrite::removeTemporaries(folder());
+    Temporaries::sweep(folder());
     const QStringList copies{QStringLiteral("*.undo")};
     for (const QString& name : QDir(folder()).entryList(copies, QDir::Files | QDir::Hidden | QDir::System)) {
         HeldFile copy;
@@ -270,7 +276,7 @@ void putBackAll()
                 // Its file cannot be written now: the next start tries again.
             }
             break;
-        case HeldFile::Found::NotOurs: opened.folder.remove(name); break;
+        case HeldFile::Found::NotOurs: copy.removeFound(); break;
         default: break;
         }
     }
