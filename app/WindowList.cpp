@@ -46,7 +46,7 @@
 
 // What a stopped write leaves is settled at start.
 #include "platform/FirstShowing.h"
-#include "platform/SafeWrite.h"
+#include "platform/durable/SafeWrite.h"
 
 #include <QWidget>
 

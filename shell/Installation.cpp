@@ -1,6 +1,6 @@
 #include "shell/Installation.h"
 #include "platform/ArchiveError.h"
-#include "platform/SafeWrite.h"
+#include "platform/durable/SafeWrite.h"
 #include "common/Artwork.h"
 #include "shell/Maker.h"
 #include "shell/PasswordFile.h"
