@@ -176,8 +176,7 @@ HeldFile::Found HeldFile::take(const Folder& folder, const QString& name, bool f
         lastError = errno;
         return errno == ENOENT ? Found::Missing : Found::Failed;
     }
-    foundDevice = named.st_dev;
-    foundInode = named.st_ino;
+    found = named;
     if (target && !Trust::couldWrite(named.st_uid, *target)) return Found::Foreign;
     if (!S_ISREG(named.st_mode)) return Found::NotOurs;
     // Never waits on a FIFO or a device put in the file's place after the look above.
@@ -217,7 +216,9 @@ bool HeldFile::removeFound()
     struct stat named {};
     if (::fstatat(folderFd, native(fileName).constData(), &named, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT;
-    if (named.st_dev != foundDevice || named.st_ino != foundInode) return false;
+    if (named.st_dev != found.st_dev || named.st_ino != found.st_ino || (named.st_mode ^ found.st_mode) & S_IFMT
+        || named.st_ctim.tv_sec != found.st_ctim.tv_sec || named.st_ctim.tv_nsec != found.st_ctim.tv_nsec)
+        return false;
     if (::unlinkat(folderFd, native(fileName).constData(), S_ISDIR(named.st_mode) ? AT_REMOVEDIR : 0) != 0) {
         lastError = errno;
         return false;

@@ -67,7 +67,8 @@ public:
     // `target`, only one whose owner could have written the target (Trust).
     Found take(const Folder& folder, const QString& name, bool forWriting, const struct stat* target = nullptr);
     // After take() found something that is not ours: removes it while it is still what was found
-    // (the same device and inode), never whatever has come to stand at the name since.
+    // (the same device, inode, kind and change time: an inode number is soon used again), never
+    // whatever has come to stand at the name since.
     bool removeFound();
 
     bool isOpen() const { return fd >= 0; }
@@ -92,6 +93,5 @@ private:
     int folderFd = -1;   // the folder's, not owned
     int lastError = 0;
     QString fileName;
-    dev_t foundDevice = 0;   // what take() found at the name
-    ino_t foundInode = 0;
+    struct stat found {};   // what take() found at the name
 };

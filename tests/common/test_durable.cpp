@@ -449,7 +449,7 @@ private slots:
     }
 
     // What a lookup called "not ours" is removed only while it still stands at the name: a file
-    // made there since by a running write stays.
+    // made there since, by a running write or by anyone, stays.
     void onlyWhatWasFoundIsRemoved()
     {
         const Folder folder(env->folder());
@@ -462,6 +462,8 @@ private slots:
         QVERIFY(!found.removeFound());
         QVERIFY(QFileInfo(env->path("nome")).isFile());
         writer.close();
+        QVERIFY(!found.removeFound());
+        QVERIFY(QFileInfo(env->path("nome")).isFile());
 
         HeldFile again;
         QVERIFY(QFile::remove(env->path("nome")));
