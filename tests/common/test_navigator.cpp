@@ -14,6 +14,9 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 const RecordLayout& cardLayout()
 {
@@ -307,6 +310,40 @@ private slots:
         QCOMPARE(env->messages().size(), 1);
         QCOMPARE(env->messages().last().kind, Messages::Kind::Warning);
         QVERIFY(env->messages().last().text.startsWith("Attenzione: il sistema non permette di accedere all'archivio."));
+        QCOMPARE(env->readFile("Carte.pro"), threeCards());
+    }
+
+    // Another running copy of the program is writing the archive and does not let go: the save,
+    // a correction or a new card, waits for it and is then refused with words that name that
+    // cause, not the archive's access rights.
+    void saveWhileAnotherCopyWritesNamesThatCopy_data()
+    {
+        QTest::addColumn<QString>("position");
+        QTest::newRow("correction") << "2";
+        QTest::newRow("new card") << "";
+    }
+    void saveWhileAnotherCopyWritesNamesThatCopy()
+    {
+        QFETCH(QString, position);
+        env->writeFile("Carte.pro", threeCards());
+        const QString path = env->path("Carte.pro");
+        const int other = ::open(QFile::encodeName(path).constData(), O_RDWR);
+        QVERIFY(other >= 0);
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        QVERIFY(::fcntl(other, F_OFD_SETLK, &lock) == 0);
+        CardWindow w(path, {});
+        w.lblPosizione->setText(position);
+        w.txtNome->setText("Verdi");
+        QVERIFY(!w.navigator.save());
+        ::close(other);
+        QCOMPARE(env->messages().size(), 1);
+        QCOMPARE(env->messages().last().kind, Messages::Kind::Warning);
+        QCOMPARE(env->messages().last().text,
+                 QStringLiteral("Attenzione: il salvataggio non è stato eseguito perché un'altra copia del programma, in "
+                                "esecuzione, sta scrivendo lo stesso file:\n\r\n\r%1\n\r\n\rRiprovare tra qualche istante.")
+                     .arg(QDir::toNativeSeparators(path)));
         QCOMPARE(env->readFile("Carte.pro"), threeCards());
     }
 
