@@ -28,6 +28,7 @@
 #include "platform/CommandBar.h"
 #include "platform/FieldFrame.h"
 #include "platform/Fields.h"
+#include "platform/DropDownBox.h"
 #include "platform/Icons.h"
 #include "platform/Look.h"
 #include "platform/Messages.h"
@@ -261,7 +262,7 @@ QWidget* TfrmClienti::buildSections()
         return e;
     };
     auto box = [this](const QString& name, const QStringList& items, int width = 0) {
-        auto* c = new QComboBox;
+        auto* c = new DropDownBox;
         c->setObjectName(name);
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);

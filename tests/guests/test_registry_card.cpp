@@ -7,6 +7,7 @@
 #include "platform/PictureButton.h"
 #include "shell/frmAvvio.h"
 #include "common/frmGuida.h"
+#include "support/DropDownChecks.h"
 #include "support/PointerHints.h"
 #include "support/TabWalk.h"
 #include "support/TestRegistry.h"
@@ -90,6 +91,26 @@ private slots:
         QCOMPARE(focusedControl(), first);
         expected.sort();
         QCOMPARE(tabStops(f.registry.get()), expected);
+    }
+
+    // The sex, room-type and board boxes show that they are lists, and their highlight while they
+    // have the focus.
+    void boxesLookLikeLists_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("txtSesso") << "txtSesso";
+        QTest::newRow("txtTipologia") << "txtTipologia";
+        QTest::newRow("txtFormula") << "txtFormula";
+    }
+    void boxesLookLikeLists()
+    {
+        QFETCH(QString, box);
+        GuestFixture f;
+        QVERIFY(f.show());
+        auto* combo = f.registry->findChild<QComboBox*>(box);
+        QVERIFY(combo);
+        combo->setCurrentIndex(0);
+        verifyDropDown(combo);
     }
 
     void typingRules_data()
