@@ -15,6 +15,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+const QString PickedRecordGoneMessage = QStringLiteral(
+    "Attenzione: la scheda scelta è stata modificata oppure non è più presente in archivio.\n\r\n\r"
+    "Per richiamarne i dati è necessario ripetere la ricerca.");
+
 namespace {
 constexpr int DesignWidth = 862;
 constexpr int ClientHeight = 560;
@@ -70,17 +74,17 @@ ListDialog::ListDialog(const Setup& setup, QWidget* parent, const QString& lookR
 void ListDialog::lstRecordsDblClick()
 {
     if (const std::optional<ListEntry> chosen = panContainer->list().selected()) {
-        bool picked = false;
         try {
             const PickSource source = pickSource();
-            if (const auto found = ReadChosenRecord(source.path, *source.layout, *chosen)) {
+            if (const auto found = ReadChosenRecord(source.path, *source.layout, *chosen))
                 pick(found->record, found->position);
-                picked = true;
-            }
+            else
+                // The archive was read, and no record gives the line any more: the cause is the
+                // archive's change since the list was filled, not the user's rights.
+                Messages::notice(PickedRecordGoneMessage);
         } catch (const ArchiveError&) {
+            Messages::notice(ArchiveFailureMessage);
         }
-        // A line that no record gives any more writes nothing, and says so as a failure does.
-        if (!picked) Messages::notice(ArchiveFailureMessage);
     }
     close();
 }

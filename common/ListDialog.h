@@ -4,8 +4,9 @@
 // in the same place. Once its list is filled the window is as wide as its lines, where the
 // screen allows. A double click reads the chosen line's own record again (ReadChosenRecord: the
 // record with the bytes read when the list was filled, at the position the line keeps or where
-// the archive now holds it) and hands it on (pick); a failure, or a record the archive no longer
-// holds, writes nothing and shows the archive notice, and the window closes all the same.
+// the archive now holds it) and hands it on (pick); a failure writes nothing and shows the
+// archive notice, a record the archive no longer holds as it was listed writes nothing and says
+// so (PickedRecordGoneMessage), and the window closes all the same.
 #include "common/CriteriaPanel.h"
 #include "common/ResultsPanel.h"
 #include "platform/FixedDialog.h"
@@ -17,6 +18,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
+
+extern const QString PickedRecordGoneMessage;   // "Attenzione: la scheda scelta è stata modificata..."
 
 // The client width of a list window whose lines are `lineWidth` pixels wide, with `besideLines`
 // pixels of the window beside them, on a screen area `areaWidth` pixels wide: the lines whole

@@ -28,6 +28,7 @@
 #include "platform/CommandBar.h"
 #include "platform/FieldFrame.h"
 #include "platform/Fields.h"
+#include "platform/DropDownBox.h"
 #include "platform/Icons.h"
 #include "platform/Look.h"
 #include "platform/Messages.h"
@@ -89,6 +90,7 @@ QPushButton[role="barButton"] {
     border-radius: 4px; padding: 6px 8px;
 }
 QPushButton[role="barButton"]:hover { background: #fff6dc; }
+QPushButton[role="barButton"]:focus { border: 2px solid #e67e22; padding: 5px 7px; }
 )";
 
 QString two(int n)
@@ -176,7 +178,9 @@ void TfrmClienti::buildLayout()
     lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
     btnConto = new QPushButton(QStringLiteral("CONTO CLIENTE"));
     btnConto->setObjectName(QStringLiteral("btnConto"));
-    btnConto->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab, but a click leaves the focus in the field being typed in, as the pictures
+    // of the bar do.
+    btnConto->setFocusPolicy(Qt::TabFocus);
     Look::setRole(btnConto, "barButton");
     for (const CommandDef& c : commands) {
         *c.member = bar->add(QString::fromLatin1(c.name), QString::fromUtf8(c.caption),
@@ -261,7 +265,7 @@ QWidget* TfrmClienti::buildSections()
         return e;
     };
     auto box = [this](const QString& name, const QStringList& items, int width = 0) {
-        auto* c = new QComboBox;
+        auto* c = new DropDownBox;
         c->setObjectName(name);
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
@@ -620,10 +624,11 @@ void TfrmClienti::attachBehaviours()
                                   txtIban, txtIntestatario, txtTariffa, txtTipologia, txtFormula, txtSupplementi,
                                   txtServizi, txtNote, txtQuestioni};
     Fields::setReturnChain(card, true);
-    // Tab reads the card in the same order and ends at the flag; in the account it goes line by
-    // line, then to the clearing command, then to the deposit and, as in the receipt editor, the
-    // command that adds up the amounts comes after the last of them.
-    QList<QWidget*> tabs = card;
+    // Tab starts at the account's command, the one of the bar above the card that takes the
+    // focus, reads the card in the same order and ends at the flag; in the account it goes line
+    // by line, then to the clearing command, then to the deposit and, as in the receipt editor,
+    // the command that adds up the amounts comes after the last of them.
+    QList<QWidget*> tabs = QList<QWidget*>{btnConto} + card;
     tabs << chkSegnala;
     for (int k = 0; k < Lines; ++k) tabs << txtData[k] << txtDesc[k] << txtPrezzo[k];
     Fields::setTabOrder(tabs + QList<QWidget*>{btnCancellaConto, txtAcconto, btnCalcola});

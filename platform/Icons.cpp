@@ -200,6 +200,13 @@ const std::map<QString, Draw>& glyphs()
              triangle(p, 13, 20, 12, 6.5);
          }},
         {QStringLiteral("previous"), [](QPainter& p) { triangle(p, 6, 17, 12, 7.5); }},
+        {QStringLiteral("drop-down"), [](QPainter& p) {
+             // The "next" triangle turned to point down, flattened to sit in a field's height.
+             p.translate(12, 12);
+             p.rotate(90);
+             p.translate(-12, -12);
+             triangle(p, 17, 8, 12, 7.5);
+         }},
         {QStringLiteral("next"), [](QPainter& p) { triangle(p, 18, 7, 12, 7.5); }},
         {QStringLiteral("last"), [](QPainter& p) {
              triangle(p, 11, 4, 12, 6.5);

@@ -35,7 +35,11 @@ QLineEdit[role="year"] {
     padding: 2px 4px;
 }
 QLineEdit[role="year"]:focus { border: 2px solid #e67e22; }
+/* The drop-down area draws no arrow once shaped here: DropDownBox draws it. A box one types in
+   stands in a field frame, whose highlight marks its focus; a box one only chooses in marks it
+   as the year field does. */
 QComboBox[role="edit"]::drop-down { border: none; width: 18px; }
+QComboBox[role="edit"]:!editable:focus { border: 2px solid #e67e22; padding: 0px 3px; }
 QFrame[role="panel"] {
     background: #ffffff;
     border: 1px solid #b4c3d6;

@@ -163,7 +163,9 @@ void TfrmServizi::buildLayout()
         member = new QPushButton(text);
         member->setObjectName(name);
         member->setAutoDefault(false);
-        member->setFocusPolicy(Qt::NoFocus);
+        // Reached by Tab, but a click leaves the focus in the field being typed in, as the
+        // commands of the bar do.
+        member->setFocusPolicy(Qt::TabFocus);
         Look::setRole(member, "button");
         return member;
     };
@@ -316,12 +318,19 @@ void TfrmServizi::buildLayout()
 
 void TfrmServizi::attachBehaviours()
 {
-    // Return and Tab run through the fields in the window's order, which is its reading order;
-    // Return goes back from the last to the first.
+    // Return runs through the fields in the window's order, which is its reading order, and
+    // goes back from the last to the first; Tab reads the same order with the buttons where they
+    // stand, each after the field it works on.
     QList<QWidget*> chain;
     for (QLineEdit* field : editFields) chain << field;
     Fields::setReturnChain(chain, true);
-    Fields::setTabOrder(chain);
+    QList<QWidget*> tabs;
+    for (QLineEdit* field : editFields) {
+        tabs << field;
+        if (field == txtGiacenza) tabs << btnAggiungi << btnSottrai;
+        if (field == txtValore) tabs << btnValore;
+    }
+    Fields::setTabOrder(tabs);
 
     for (QLineEdit* field : {txtPrezzo, txtCosto, txtValore}) {
         Fields::setKeyFilter(field, Fields::KeyFilter::Amount);

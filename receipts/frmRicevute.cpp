@@ -14,6 +14,7 @@
 #include "guests/frmTrovaClienti.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/DropDownBox.h"
 #include "platform/Fields.h"
 #include "platform/Look.h"
 #include "platform/Messages.h"
@@ -151,7 +152,7 @@ void TfrmRicevute::buildLayout()
         return e;
     };
     auto province = [this](const QString& name) {
-        auto* c = new QComboBox;
+        auto* c = new DropDownBox;
         c->setObjectName(name);
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);

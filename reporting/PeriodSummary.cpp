@@ -1,6 +1,7 @@
 #include "reporting/PeriodSummary.h"
 #include "platform/Pages.h"
 #include "platform/Text.h"
+#include "platform/DropDownBox.h"
 #include "platform/Icons.h"
 #include "platform/Look.h"
 #include "platform/PictureButton.h"
@@ -34,7 +35,7 @@ PeriodSummaryDialog::PeriodSummaryDialog(const PeriodKind& kind, QWidget* owner)
 
     auto* title = new QLabel(kind.caption.trimmed().section(QStringLiteral(" - "), 1));
     Look::setRole(title, "panelTitle");
-    cboSelezione = new QComboBox;
+    cboSelezione = new DropDownBox;
     cboSelezione->setObjectName(QStringLiteral("cboSelezione"));
     cboSelezione->addItems(kind.items);
     cboSelezione->setEditable(false);

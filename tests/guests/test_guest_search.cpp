@@ -495,7 +495,7 @@ private slots:
             QCOMPARE(registryShows(*f.registry), registryBefore);
             QCOMPARE(f.env.messages().size(), 1);
             QCOMPARE(f.env.messages().last().kind, Messages::Kind::Notice);
-            QCOMPARE(f.env.messages().last().text, ArchiveFailureMessage);
+            QCOMPARE(f.env.messages().last().text, PickedRecordGoneText);
         } else if (tag == CallerTag::Clienti) {
             QCOMPARE(f.registry->txtVia->text(), picked.get("Via").trimmed());
             QCOMPARE(f.registry->txtPrezzo[0]->text(), picked.get("Prezzo01").trimmed());
@@ -525,8 +525,8 @@ private slots:
         QVERIFY(f.env.messages().isEmpty());
     }
 
-    // The chosen card can no longer be read: nothing is written, the archive notice shows as a
-    // plain notice, and the window closes.
+    // The chosen card is gone from the file: nothing is written, a plain notice says so, and the
+    // window closes.
     void failedPickWritesNothing_data()
     {
         QTest::addColumn<QString>("tag");
@@ -551,7 +551,7 @@ private slots:
         QTRY_VERIFY(!search->isVisible());
         QCOMPARE(f.env.messages().size(), 1);
         QCOMPARE(f.env.messages().last().kind, Messages::Kind::Notice);
-        QCOMPARE(f.env.messages().last().text, ArchiveFailureMessage);
+        QCOMPARE(f.env.messages().last().text, PickedRecordGoneText);
         QCOMPARE(receiptShows(*f.editor), receiptBefore);
         QCOMPARE(registryShows(*f.registry), registryBefore);
     }
@@ -603,7 +603,7 @@ private slots:
         QCOMPARE(f.env.messages().size(), found ? 0 : 1);
         if (!found) {
             QCOMPARE(f.env.messages().last().kind, Messages::Kind::Notice);
-            QCOMPARE(f.env.messages().last().text, ArchiveFailureMessage);
+            QCOMPARE(f.env.messages().last().text, PickedRecordGoneText);
         }
     }
 
@@ -746,7 +746,7 @@ private slots:
         QTRY_VERIFY(!list->isVisible());
         QCOMPARE(f.env.messages().size(), 1);
         QCOMPARE(f.env.messages().last().kind, Messages::Kind::Notice);
-        QCOMPARE(f.env.messages().last().text, ArchiveFailureMessage);
+        QCOMPARE(f.env.messages().last().text, PickedRecordGoneText);
         QCOMPARE(registryShows(*f.registry), before);
     }
 
@@ -779,7 +779,7 @@ private slots:
         } else {
             QCOMPARE(registryShows(*f.registry), before);
             QCOMPARE(f.env.messages().size(), 1);
-            QCOMPARE(f.env.messages().last().text, ArchiveFailureMessage);
+            QCOMPARE(f.env.messages().last().text, PickedRecordGoneText);
         }
     }
 

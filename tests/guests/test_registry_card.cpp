@@ -7,6 +7,7 @@
 #include "platform/PictureButton.h"
 #include "shell/frmAvvio.h"
 #include "common/frmGuida.h"
+#include "support/DropDownChecks.h"
 #include "support/PointerHints.h"
 #include "support/TabWalk.h"
 #include "support/TestRegistry.h"
@@ -62,21 +63,23 @@ private slots:
         }
     }
 
-    // Tab reads the card section by section and ends at the flag; in the account it goes line by
-    // line, then to the clearing command, the deposit and the total's command, which follows the
-    // amounts it adds up as in the receipt editor. Either way it comes back to the first
-    // field and reaches every control on show that takes the focus, each once.
+    // Tab reads the window from the top: the account's command in the bar, then the card section
+    // by section to the flag; in the account it goes line by line, then to the clearing command,
+    // the deposit and the total's command, which follows the amounts it adds up as in the receipt
+    // editor. Either way it comes back to the first control and reaches every control on show
+    // that takes the focus, each once.
     void tabOrder_data()
     {
         QTest::addColumn<bool>("account");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("card") << false << CardFields + QStringList{"chkSegnala"};
+        QTest::newRow("card") << false << QStringList{"btnConto"} + CardFields + QStringList{"chkSegnala"};
         QStringList lines;
         for (int k = 1; k <= TfrmClienti::Lines; ++k) {
             const QString n = QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
             lines << "txtData" + n << "txtDesc" + n << "txtPrezzo" + n;
         }
-        QTest::newRow("account") << true << (lines << "btnCancellaConto" << "txtAcconto" << "btnCalcola");
+        QTest::newRow("account") << true
+                                 << QStringList{"btnConto"} + lines + QStringList{"btnCancellaConto", "txtAcconto", "btnCalcola"};
     }
     void tabOrder()
     {
@@ -90,6 +93,26 @@ private slots:
         QCOMPARE(focusedControl(), first);
         expected.sort();
         QCOMPARE(tabStops(f.registry.get()), expected);
+    }
+
+    // The sex, room-type and board boxes show that they are lists, and their highlight while they
+    // have the focus.
+    void boxesLookLikeLists_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("txtSesso") << "txtSesso";
+        QTest::newRow("txtTipologia") << "txtTipologia";
+        QTest::newRow("txtFormula") << "txtFormula";
+    }
+    void boxesLookLikeLists()
+    {
+        QFETCH(QString, box);
+        GuestFixture f;
+        QVERIFY(f.show());
+        auto* combo = f.registry->findChild<QComboBox*>(box);
+        QVERIFY(combo);
+        combo->setCurrentIndex(0);
+        verifyDropDown(combo);
     }
 
     void typingRules_data()

@@ -503,7 +503,8 @@ private slots:
     }
 
     // The archive changes between the search and the double click: nothing is written, the
-    // notice says why, the window closes.
+    // notice says why (the archive cannot be read, or the card is gone from it), the window
+    // closes.
     void archiveLostBeforeThePick_data()
     {
         QTest::addColumn<QString>("tag");
@@ -537,7 +538,7 @@ private slots:
         QCOMPARE(priceListShows(f.window.get()), priceListBefore);
         QCOMPARE(f.env.messages().size(), 1);
         QCOMPARE(f.env.messages().last().kind, Kind::Notice);
-        QCOMPARE(f.env.messages().last().text, ArchiveFailure);
+        QCOMPARE(f.env.messages().last().text, folder ? ArchiveFailure : PickedRecordGoneText);
     }
 
     // Two cards with the same line listed, then the archive changed before the pick: the picked
@@ -565,7 +566,7 @@ private slots:
         QCOMPARE(f.env.messages().size(), loaded ? 0 : 1);
         if (!loaded) {
             QCOMPARE(f.env.messages().last().kind, Kind::Notice);
-            QCOMPARE(f.env.messages().last().text, ArchiveFailure);
+            QCOMPARE(f.env.messages().last().text, PickedRecordGoneText);
         }
         QCOMPARE(f.archiveBytes(), bytes);
     }
@@ -626,7 +627,7 @@ private slots:
         QCOMPARE(f.env.messages().size(), found ? 0 : 1);
         if (!found) {
             QCOMPARE(f.env.messages().last().kind, Kind::Notice);
-            QCOMPARE(f.env.messages().last().text, ArchiveFailure);
+            QCOMPARE(f.env.messages().last().text, PickedRecordGoneText);
         }
         QCOMPARE(f.archiveBytes(), bytes);
     }

@@ -548,7 +548,8 @@ private slots:
         QTEST(edit->text(), "left");
     }
 
-    // Digits only in the counts, digits and "," in the amounts; Tab types nothing and moves on.
+    // Digits only in the counts, digits and "," in the amounts; Tab types nothing and moves on,
+    // from the stock to its "+".
     void keyFilters()
     {
         PriceListFixture f;
@@ -556,7 +557,7 @@ private slots:
         PriceListFixture::type(f.window->txtGiacenza, QStringLiteral("1a,2-"));
         QTest::keyClick(f.window->txtGiacenza, Qt::Key_Tab);
         QCOMPARE(f.window->txtGiacenza->text(), QStringLiteral("12"));
-        QCOMPARE(QApplication::focusWidget(), f.window->txtSottoscorta);
+        QCOMPARE(QApplication::focusWidget(), f.window->btnAggiungi);
         PriceListFixture::type(f.window->txtCosto, QStringLiteral("1a,2.5"));
         QCOMPARE(f.window->txtCosto->text(), QStringLiteral("1,25"));
     }
@@ -578,15 +579,17 @@ private slots:
         for (int i = 0; i < order.size(); ++i) QCOMPARE(fields[i]->objectName(), order[i]);
     }
 
-    // Tab reads the card, then the storeroom, each top to bottom and left to right, and comes back
-    // to the description; it reaches every control that takes the focus, each once.
+    // Tab reads the card, then the storeroom, each top to bottom and left to right (the stock's
+    // "+" and "-" before the warning level, "Calcola valore" after the value), and comes back to
+    // the description; it reaches every control that takes the focus, each once.
     void tabOrder()
     {
         PriceListFixture f;
         QVERIFY(f.show());
         QStringList expected = {"txtDescrizione", "txtPrezzo", "txtTipologia", "txtTempi", "txtSupplementi",
                                 "txtPersonale", "txtNote", "txtMarca", "txtCollocazione", "txtGiacenza",
-                                "txtSottoscorta", "txtCosto", "txtValore", "txtFornitore", "txtOrdine"};
+                                "btnAggiungi", "btnSottrai", "txtSottoscorta", "txtCosto", "txtValore",
+                                "btnValore", "txtFornitore", "txtOrdine"};
         QCOMPARE(tabWalk(f.window->txtDescrizione), expected);
         QCOMPARE(focusedControl(), f.window->txtDescrizione);
         expected.sort();

@@ -2,6 +2,7 @@
 #include "EditorFixture.h"
 #include "platform/Fields.h"
 #include "platform/PictureButton.h"
+#include "support/DropDownChecks.h"
 #include "support/PointerHints.h"
 #include "support/TabWalk.h"
 #include "support/TestRegistry.h"
@@ -204,6 +205,24 @@ private slots:
         QCOMPARE(focusedControl(), f.editor->txtDitta);
         expected.sort();
         QCOMPARE(tabStops(f.editor.get()), expected);
+    }
+
+    // The province boxes show that they are lists, and their highlight while they have the focus.
+    void provinceBoxesLookLikeLists_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("txtProvDitta") << "txtProvDitta";
+        QTest::newRow("txtProvCliente") << "txtProvCliente";
+    }
+    void provinceBoxesLookLikeLists()
+    {
+        QFETCH(QString, box);
+        EditorFixture f;
+        QVERIFY(f.show());
+        auto* combo = f.editor->findChild<QComboBox*>(box);
+        QVERIFY(combo);
+        combo->setEditText(QStringLiteral("RM"));
+        verifyDropDown(combo);
     }
 
     // Typed keys: amounts take digits and the comma, digit fields digits only, others anything.

@@ -492,7 +492,7 @@ private slots:
         QCOMPARE(editorShows(*f.editor), (QStringList{"8", "Bianchi", "", "", "", "2"}));
     }
 
-    // The receipt cannot be read any more: nothing is loaded, the archive message is shown.
+    // The receipt is gone from the archive: nothing is loaded, and the notice says so.
     void failureLoadsNothing()
     {
         EditorFixture f;
@@ -511,7 +511,7 @@ private slots:
         QVERIFY(f.editor->lblPosizione->text().isEmpty());
         QCOMPARE(f.env.messages().size(), 1);
         QCOMPARE(f.env.messages().last().kind, Messages::Kind::Notice);
-        QCOMPARE(f.env.messages().last().text, ArchiveFailureMessage);
+        QCOMPARE(f.env.messages().last().text, PickedRecordGoneText);
     }
 
     // The archive is stored anew between the listing and the double click (another workstation,
@@ -554,7 +554,7 @@ private slots:
             QCOMPARE(editorShows(*f.editor), before);
             QCOMPARE(f.env.messages().size(), 1);
             QCOMPARE(f.env.messages().last().kind, Messages::Kind::Notice);
-            QCOMPARE(f.env.messages().last().text, ArchiveFailureMessage);
+            QCOMPARE(f.env.messages().last().text, PickedRecordGoneText);
         }
     }
 

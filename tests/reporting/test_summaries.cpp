@@ -1,6 +1,7 @@
 // The monthly, quarterly and yearly summaries, opened from the receipt editor as a user does, on
 // a small hand-made 2024 archive.
 #include "receipts/EditorFixture.h"
+#include "support/DropDownChecks.h"
 #include "support/ListChecks.h"
 #include "support/ReportCapture.h"
 #include "common/FieldCoding.h"
@@ -407,6 +408,30 @@ private slots:
             // Closing empties the list.
             d->close();
             QCOMPARE(d->lstRecords->count(), 0);
+        };
+        if (monthly) open<TfrmRiepMensile>(f.editor.get(), f.editor->cmdRiepMensile, act);
+        else open<TfrmRiepTrimestrale>(f.editor.get(), f.editor->cmdRiepTrimestrale, act);
+    }
+
+    // The period box shows that it is a list, and the mark while it has the focus.
+    void periodBoxLooksLikeAList_data()
+    {
+        QTest::addColumn<bool>("monthly");
+        QTest::newRow("monthly") << true;
+        QTest::newRow("quarterly") << false;
+    }
+    void periodBoxLooksLikeAList()
+    {
+        QFETCH(bool, monthly);
+        SummaryFixture f;
+        f.store(archive2024(), "2024.ric");
+        auto act = [&](PeriodSummaryDialog* d) {
+            d->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            QCOMPARE(d->cboSelezione->currentText(), monthly ? QStringLiteral("GENNAIO")
+                                                             : QStringLiteral("GENNAIO, FEBBRAIO, MARZO"));
+            verifyDropDown(d->cboSelezione);
+            d->close();
         };
         if (monthly) open<TfrmRiepMensile>(f.editor.get(), f.editor->cmdRiepMensile, act);
         else open<TfrmRiepTrimestrale>(f.editor.get(), f.editor->cmdRiepTrimestrale, act);

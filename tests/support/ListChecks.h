@@ -1,5 +1,6 @@
 #pragma once
-// Checks the list windows share: the list print as the report seam receives it, the Return
+// Checks the list windows share: the notice of a pick whose record is gone, the list print as
+// the report seam receives it, the Return
 // chain through a window's fields with their focus highlights, and the width of the lines shown
 // on the screens users have.
 #include "common/ListDialog.h"
@@ -15,6 +16,12 @@
 #include <QStringList>
 #include <QTest>
 #include <memory>
+
+// The notice of a pick that loads nothing because the chosen line's record changed or went
+// since the list was filled.
+inline const QString PickedRecordGoneText = QStringLiteral(
+    "Attenzione: la scheda scelta è stata modificata oppure non è più presente in archivio.\n\r\n\r"
+    "Per richiamarne i dati è necessario ripetere la ricerca.");
 
 // Presses a list's "Stampa" with the report's output captured: the title and the lines printed.
 struct PrintedList {

@@ -2,7 +2,8 @@
 // A list shows two equal lines, of the records A (position 1) and B (position 2), and the archive
 // changes before one of them is picked. The cases name what the archive then holds, as letters:
 // A, B and C are records that give the same line and differ elsewhere, b is the first half of B.
-// The picked record must load from where it now stands, or nothing at all (the archive notice).
+// The picked record must load from where it now stands, or nothing at all, and then a notice
+// says that it changed or is gone (PickedRecordGoneText, not that the archive cannot be reached).
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
