@@ -96,4 +96,16 @@ inline QByteArray undoCopyOf(const QString& target, quint64 offset, const QByteA
     return bytes + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
+// A journal as a correction of an archive leaves it: "JRN1", record size and position
+// (little-endian), the old record, a SHA-256 of the rest.
+inline QByteArray journalOf(int position, const QByteArray& old, int recordSize)
+{
+    QByteArray bytes("JRN1");
+    bytes.resize(12);
+    qToLittleEndian<quint32>(quint32(recordSize), bytes.data() + 4);
+    qToLittleEndian<quint32>(quint32(position), bytes.data() + 8);
+    bytes += old;
+    return bytes + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
 } // namespace StoppedWrite

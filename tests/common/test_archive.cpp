@@ -26,16 +26,9 @@ QByteArray recordOf(char fill, int size = S)
     return QByteArray(size, fill);
 }
 
-// A journal as an overwrite leaves it: "JRN1", record size and position (little-endian), the
-// old record, a SHA-256 of the rest.
 QByteArray journalOf(int position, const QByteArray& old, int size = S)
 {
-    QByteArray bytes("JRN1");
-    bytes.resize(12);
-    qToLittleEndian<quint32>(quint32(size), bytes.data() + 4);
-    qToLittleEndian<quint32>(quint32(position), bytes.data() + 8);
-    bytes += old;
-    return bytes + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    return StoppedWrite::journalOf(position, old, size);
 }
 } // namespace
 

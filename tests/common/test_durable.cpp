@@ -14,14 +14,12 @@
 #include "support/TestEnvironment.h"
 #include "support/TestRegistry.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
-#include <QtEndian>
 
 #include <cerrno>
 #include <csignal>
@@ -45,13 +43,26 @@ QByteArray recordOf(char fill)
 
 QByteArray journalOf(int position, const QByteArray& old)
 {
-    QByteArray bytes("JRN1");
-    bytes.resize(12);
-    qToLittleEndian<quint32>(quint32(S), bytes.data() + 4);
-    qToLittleEndian<quint32>(quint32(position), bytes.data() + 8);
-    bytes += old;
-    return bytes + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    return StoppedWrite::journalOf(position, old, S);
 }
+
+// Another running copy of the program writing the archive: its own opening, holding the lock.
+struct AnotherCopy {
+    explicit AnotherCopy(const QString& path) : fd(::open(QFile::encodeName(path).constData(), O_RDWR))
+    {
+        if (fd >= 0) holds = lock.tryTake(fd) == WriteLock::Got::Held;
+    }
+    ~AnotherCopy() { letGo(); }
+    void letGo()
+    {
+        lock.release();
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+    }
+    int fd;
+    WriteLock lock;
+    bool holds = false;
+};
 
 bool put(const QString& path, const QByteArray& bytes, mode_t mode = 0644)
 {
@@ -390,10 +401,8 @@ private slots:
     {
         env->writeFile("2026.ric", recordOf('a') + recordOf('b'));
         const QString archive = env->path("2026.ric");
-        const int other = ::open(QFile::encodeName(archive).constData(), O_RDWR);
-        QVERIFY(other >= 0);
-        WriteLock held;
-        QCOMPARE(held.tryTake(other), WriteLock::Got::Held);
+        AnotherCopy other(archive);
+        QVERIFY(other.holds);
 
         Painted field;
         field.setObjectName("txtCampo");
@@ -408,10 +417,7 @@ private slots:
             QTest::keyClicks(&field, "abc");
             field.update();
         });
-        QTimer::singleShot(500, [&] {
-            held.release();
-            ::close(other);
-        });
+        QTimer::singleShot(500, [&] { other.letGo(); });
         QVERIFY(correct(archive, 'n'));
         QVERIFY(waitShown);
         QVERIFY2(field.paintings > paintedBefore, "the window was not repainted while waiting");
@@ -420,16 +426,14 @@ private slots:
         QCOMPARE(env->readFile("2026.ric"), recordOf('a') + recordOf('n'));
     }
 
-    // One that does not let go within the bound: the correction and the append are refused with
-    // words that name the cause, and the archive is as it was.
+    // One that does not let go within the bound: the correction is refused with words that name
+    // the cause, and the archive is as it was.
     void otherCopyThatDoesNotLetGoIsNamed()
     {
         env->writeFile("2026.ric", recordOf('a') + recordOf('b'));
         const QString archive = env->path("2026.ric");
-        const int other = ::open(QFile::encodeName(archive).constData(), O_RDWR);
-        QVERIFY(other >= 0);
-        WriteLock held;
-        QCOMPARE(held.tryTake(other), WriteLock::Got::Held);
+        const AnotherCopy other(archive);
+        QVERIFY(other.holds);
         int turns = 0;
         Durable::onWait([&] { ++turns; });
         const QString expected = QStringLiteral(
@@ -445,7 +449,6 @@ private slots:
         }
         QVERIFY2(turns > 100, "the wait gave up before its bound");
         QCOMPARE(env->readFile("2026.ric"), recordOf('a') + recordOf('b'));
-        ::close(other);
     }
 
     // What a lookup called "not ours" is removed only while it still stands at the name: a file
