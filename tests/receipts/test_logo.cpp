@@ -128,7 +128,7 @@ private slots:
             QCOMPARE(d->imgBianco->image().size(), QSize(2, 2));
             QTest::keyClick(d, Qt::Key_Escape);   // only its own commands close it
             QVERIFY(d->isVisible());
-            QVERIFY(saveGrab(d, QStringLiteral("frmLogo")));
+            QVERIFY(checkGrab(d, QStringLiteral("frmLogo")));
             QTest::mouseClick(d->btnAnnulla, Qt::LeftButton);
             QVERIFY(!d->isVisible());
         });

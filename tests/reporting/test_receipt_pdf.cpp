@@ -107,7 +107,7 @@ private slots:
                                                                 "l'operazione."));
             QCOMPARE(d->btnStampa->text(), QStringLiteral("Crea PDF"));
             QCOMPARE(d->btnAnnulla->text(), QStringLiteral("Annulla"));
-            QVERIFY(saveGrab(d, QStringLiteral("cmdPDF")));
+            QVERIFY(checkGrab(d, QStringLiteral("cmdPDF")));
             QTest::mouseClick(d->btnAnnulla, Qt::LeftButton);
             QVERIFY(!d->isVisible());
         });

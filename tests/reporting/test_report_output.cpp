@@ -209,7 +209,7 @@ private slots:
     {
         Report report = listPrint(100);
         const CapturedPage page = capturePage(report, 0, 150);
-        QVERIFY(saveGrab(page.image, QStringLiteral("riepilogo_dati")));
+        QVERIFY(checkGrab(page.image, QStringLiteral("riepilogo_dati")));
         const double px = 150 / 25.4;
         auto at = [&](double xMm, double yMm) { return QColor(page.image.pixel(qRound(xMm * px), qRound(yMm * px))); };
         const QColor slate(0x70, 0x80, 0x90);
