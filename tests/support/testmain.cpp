@@ -49,11 +49,12 @@ private:
 
 // An exception that leaves a test function: Qt records the failure ("Caught unhandled
 // exception") and throws it on, out of the run; here it is named and counted, and the next class
-// runs, where left alone it would end the program through std::terminate.
+// runs, where left alone it would end the program through std::terminate. One that leaves the
+// class's constructor is counted alike.
 int runCatching(const TestRegistry::Entry& entry, const QStringList& arguments)
 {
-    std::unique_ptr<QObject> test(entry.make());
     try {
+        const std::unique_ptr<QObject> test(entry.make());
         return QTest::qExec(test.get(), arguments);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s: an exception left the test: %s\n", entry.name, e.what());
