@@ -24,6 +24,7 @@
 #include "common/frmGuida.h"
 #include "shell/frmInfo.h"
 #include "shell/frmPassword.h"
+#include "support/PdfStructure.h"
 #include "support/TestEnvironment.h"
 #include "support/TestRegistry.h"
 #include "support/WithDialog.h"
@@ -551,6 +552,7 @@ void JourneyTest::aHotelOwnersDay()
                                          "Si vuole aprire il file?");
     DO(expectMessages({{Kind::Confirm, asked}, {Kind::Confirm, asked}}));
     QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(env->path(QStringLiteral("Ricevuta.pdf")))});
+    QCOMPARE(crossReferenceFault(env->readFile(QStringLiteral("Ricevuta.pdf"))), QString());
     const QString pdf = pdfText(env->path(QStringLiteral("Ricevuta.pdf")));
     QVERIFY(pdf.contains(QStringLiteral("Ricevuta n. 102/2026")));
     QVERIFY(pdf.contains(QStringLiteral("Verdi Giuseppe")));

@@ -286,7 +286,7 @@ private slots:
                 auto* eff = d->findChild<QFrame*>(highlight);
                 QVERIFY(eff);
                 QTRY_VERIFY(eff->isVisible());
-                QVERIFY(saveGrab(d, dialog));
+                QVERIFY(checkGrab(d, dialog));
                 QTest::keyClick(d, Qt::Key_Escape);
                 QVERIFY(d->isVisible());
                 QTest::mouseClick(d->btnChiudi, Qt::LeftButton);

@@ -84,6 +84,7 @@ private slots:
         QTest::newRow("line break") << QStringLiteral("/documenti/a\nb.pdf");
         QTest::newRow("tab") << QStringLiteral("/documenti/a\tb.pdf");
         QTest::newRow("carriage return") << QStringLiteral("/documenti/a\rb.pdf");
+        QTest::newRow("DEL") << QStringLiteral("/documenti/a\x7F" "b.pdf");
         QTest::newRow("blank at the end") << QStringLiteral("/documenti/a.pdf ");
     }
     void refusedPaths()

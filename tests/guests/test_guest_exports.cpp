@@ -129,7 +129,7 @@ private slots:
                 pointerMovesOnto(target);
                 QCOMPARE(w->panInfo->text(), hint);
             }
-            QVERIFY(saveGrab(w, "frmExpClienti"));
+            QVERIFY(checkGrab(w, "frmExpClienti"));
             w->cmdEsci->click();
         });
     }
@@ -173,7 +173,7 @@ private slots:
                 for (const QByteArray& cell : cells(r + 1)) row << QString::fromLatin1(cell);
                 QCOMPARE(gridRow(w, r), row);
             }
-            QVERIFY(saveGrab(w, "frmExpClienti_schede"));
+            QVERIFY(checkGrab(w, "frmExpClienti_schede"));
             w->cmdEsportaClick();
         });
         const QByteArray document = f.env.readFile(Sheet);
@@ -358,7 +358,7 @@ private slots:
                                                                 "prima di procedere\nalla stampa su carta."));
             QCOMPARE(w->btnAnnulla->text(), QStringLiteral("Annulla"));
             QCOMPARE(w->btnStampa->text(), QStringLiteral("Esporta e stampa"));
-            QVERIFY(saveGrab(w, "frmExpConto"));
+            QVERIFY(checkGrab(w, "frmExpConto"));
             w->btnAnnulla->click();
             QVERIFY(!w->isVisible());
         });

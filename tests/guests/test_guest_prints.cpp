@@ -84,7 +84,7 @@ private slots:
             QCOMPARE(d->minimumSize(), d->maximumSize());
             QVERIFY(!(d->windowFlags() & Qt::WindowCloseButtonHint));
             QVERIFY((d->frameGeometry().center() - f.registry->frameGeometry().center()).manhattanLength() <= 2);
-            QVERIFY(saveGrab(d, name));
+            QVERIFY(checkGrab(d, name));
             QTest::mouseClick(d->btnAnnulla, Qt::LeftButton);
             QVERIFY(!d->isVisible());
         });
@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(out.pages.size(), 1);
         QCOMPARE(out.pages[0].size, QSizeF(210, 297));
         QCOMPARE(out.pages[0].orientation, QPageLayout::Portrait);
-        QVERIFY(saveGrab(out.pages[0].image, "scheda_cliente"));
+        QVERIFY(checkGrab(out.pages[0].image, "scheda_cliente"));
         for (const QString& row : rows) {
             const QString expected = row == "Note" ? "<b>x</b> & y" : (row == "Fax" || row == "Iva") ? "" : "valore " + row;
             QCOMPARE(printed(out, "txt" + row), expected);
@@ -207,7 +207,7 @@ private slots:
         QCOMPARE(out.name, QStringLiteral("Conto Cliente"));
         QCOMPARE(out.pages.size(), 1);
         QCOMPARE(out.pages[0].orientation, QPageLayout::Portrait);
-        QVERIFY(saveGrab(out.pages[0].image, "conto_cliente"));
+        QVERIFY(checkGrab(out.pages[0].image, "conto_cliente"));
         QTEST(printed(out, "txtCliente"), "heading");
         const QStringList line1 = {printed(out, "txtData01"), printed(out, "txtDesc01"), printed(out, "txtPrezzo01")};
         const QStringList line2 = {printed(out, "txtData02"), printed(out, "txtDesc02"), printed(out, "txtPrezzo02")};

@@ -118,6 +118,7 @@ struct PrintedPages {
     QString title;
     QStringList lines;
     int pages = 0;
+    bool drawn = false;   // the first page's grab
 };
 PrintedPages printPages(QPushButton* btnStampa, const QString& grabName)
 {
@@ -133,7 +134,7 @@ PrintedPages printPages(QPushButton* btnStampa, const QString& grabName)
         for (const CapturedObject& o : page.objects)
             if (o.name == QLatin1String("txtRiepilogo")) printed.lines += o.lines;
     }
-    if (!pages.isEmpty()) saveGrab(pages.first().image, grabName);
+    printed.drawn = !pages.isEmpty() && checkGrab(pages.first().image, grabName);
     return printed;
 }
 
@@ -303,7 +304,7 @@ private slots:
                                    "txtServizi", "txtSupplementi", "txtQuestioni", "txtNote", "txtCognome"});
         QCOMPARE(search.panContainer->lstRecords->count(), 0);
         QVERIFY(!QFile::exists(f.env.path("Clienti.pro")));   // nothing read before Cerca
-        QVERIFY(saveGrab(&search, QStringLiteral("guest_search_criteria")));
+        QVERIFY(checkGrab(&search, QStringLiteral("guest_search_criteria")));
     }
 
     void missingArchiveIsCreatedEmpty()
@@ -345,7 +346,7 @@ private slots:
         auto search = searchFor(f.registry.get(), CallerTag::Clienti, {{"txtNome", "lia"}});
         QVERIFY(search);
         QCOMPARE(search->lblTrovate->text(), QStringLiteral("Il presente riepilogo contiene 1 schede."));
-        QVERIFY(saveGrab(search.get(), QStringLiteral("guest_search_results")));
+        QVERIFY(checkGrab(search.get(), QStringLiteral("guest_search_results")));
     }
 
     // What a double click writes, by the caller's tag; a tag that names no caller writes nothing.
@@ -628,6 +629,7 @@ private slots:
         QCOMPARE(printed.title, QStringLiteral("Riepilogo Clienti in archivio"));
         QCOMPARE(printed.lines, lines(search->lstRecords));
         QVERIFY(printed.pages >= 2);
+        QVERIFY(printed.drawn);
     }
 };
 QUORVANI_TEST(GuestSearchTest)
@@ -662,13 +664,14 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), list->txtTrova);
         QVERIFY(!list->findChild<QLabel*>(QStringLiteral("lblTrovate")));
         QVERIFY(f.env.messages().isEmpty());
-        QVERIFY(saveGrab(list.get(), QStringLiteral("follow_up")));
+        QVERIFY(checkGrab(list.get(), QStringLiteral("follow_up")));
 
         const PrintedPages printed =
             printPages(list->btnStampa, QStringLiteral("follow_up_print"));
         QCOMPARE(printed.title, QStringLiteral("Riepilogi Clienti segnalati"));
         QCOMPARE(printed.lines, lines(list->lstRecords));
         QCOMPARE(printed.pages, 1);
+        QVERIFY(printed.drawn);
     }
 
     void emptyList_data()

@@ -123,7 +123,7 @@ private slots:
             QCOMPARE(d->minimumSize(), d->maximumSize());
             QVERIFY(!(d->windowFlags() & Qt::WindowCloseButtonHint));
             QVERIFY((d->frameGeometry().center() - f.window->frameGeometry().center()).manhattanLength() <= 2);
-            QVERIFY(saveGrab(d, QStringLiteral("frmStampaServizi")));
+            QVERIFY(checkGrab(d, QStringLiteral("frmStampaServizi")));
             QTest::mouseClick(d->btnAnnulla, Qt::LeftButton);
             QVERIFY(!d->isVisible());
         });
@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(capture.outputs.size(), 1);
         const CapturedOutput& out = capture.outputs[0];
         QCOMPARE(out.pages.size(), 1);
-        QVERIFY(saveGrab(out.pages[0].image, QStringLiteral("repDocumento")));
+        QVERIFY(checkGrab(out.pages[0].image, QStringLiteral("repDocumento")));
         for (int i = 0; i < PrintRows.size(); ++i) {
             QString expected = typed[i];
             if (PrintRows[i] == "Giacenza") expected = "N. " + expected + " pezzi disponibili";
@@ -255,7 +255,7 @@ private slots:
             QCOMPARE(shown.editable, (QStringList{"Prezzo", "Note"}));
             QCOMPARE(w->grdRecords->rowHeight(0), 21);
             QCOMPARE(w->model()->rowCount(), 10);
-            QVERIFY(saveGrab(w, QStringLiteral("frmExpServizi")));
+            QVERIFY(checkGrab(w, QStringLiteral("frmExpServizi")));
         });
     }
 

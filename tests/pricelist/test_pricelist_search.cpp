@@ -307,7 +307,7 @@ private slots:
         for (QLabel* hidden : {search->lblConta, search->lblMemory, search->lblAttendere})
             QVERIFY(!hidden->isVisible());
         QCOMPARE(search->txtDescrizione->maxLength(), 32767);   // no limit of its own
-        QVERIFY(saveGrab(search.get(), "frmTrovaServizi-criteria"));
+        QVERIFY(checkGrab(search.get(), "frmTrovaServizi-criteria"));
         // The count line as designed, until a search writes its own.
         QCOMPARE(search->lblTrovate->text(), QStringLiteral("Il presente elenco contiene 0 schede."));
 
@@ -318,7 +318,7 @@ private slots:
         QCOMPARE(notes, (QStringList{FindTexts[0], FindTexts[1], "Il presente riepilogo contiene 6 schede.",
                                      DoubleClickText}));
         QCOMPARE(search->lstRecords->font().family(), QStringLiteral("Courier New"));
-        QVERIFY(saveGrab(search.get(), "frmTrovaServizi-results"));
+        QVERIFY(checkGrab(search.get(), "frmTrovaServizi-results"));
     }
 
     void returnChainWrapsWithHighlights()
@@ -792,7 +792,7 @@ private slots:
         QCOMPARE(notes, FindTexts + QStringList{DoubleClickText});
         QCOMPARE(QApplication::focusWidget(), list->txtTrova);
         QCOMPARE(descriptions(list->lstRecords), (QStringList{"Carta", "Sapone"}));
-        QVERIFY(saveGrab(list.get(), "frmSottoscorta"));
+        QVERIFY(checkGrab(list.get(), "frmSottoscorta"));
 
         const PrintedList printed = printList(list->btnStampa);
         QCOMPARE(printed.title, QStringLiteral("Materiali in esaurimento"));

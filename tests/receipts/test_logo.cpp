@@ -128,7 +128,7 @@ private slots:
             QCOMPARE(d->imgBianco->image().size(), QSize(2, 2));
             QTest::keyClick(d, Qt::Key_Escape);   // only its own commands close it
             QVERIFY(d->isVisible());
-            QVERIFY(saveGrab(d, QStringLiteral("frmLogo")));
+            QVERIFY(checkGrab(d, QStringLiteral("frmLogo")));
             QTest::mouseClick(d->btnAnnulla, Qt::LeftButton);
             QVERIFY(!d->isVisible());
         });
@@ -289,27 +289,37 @@ private slots:
         });
     }
 
-    // Beyond 100 megapixels the picture is refused by its header alone, saying so; the picture
-    // shown and Logo.bmp stay.
-    void tooLargeIsRefused_data()
+    // Up to 100 megapixels a picture is read; beyond, it is refused by its header alone, saying
+    // so, and the picture shown and Logo.bmp stay.
+    void sizeLimit_data()
     {
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("BMP of exactly 100 megapixels (16 x 6250000)")
+            << "grande.bmp" << withHeaderSize(encoded(sample(16, 16), "BMP"), QSize(16, 6250000)) << false;
         QTest::newRow("BMP of 100 megapixels and one (17 x 5882353)")
-            << "grande.bmp" << withHeaderSize(encoded(sample(16, 16), "BMP"), QSize(17, 5882353));
-        QTest::newRow("JPEG of 10000 x 10001") << "grande.jpg"
-                                               << withHeaderSize(encoded(sample(16, 16), "JPG"), QSize(10000, 10001));
+            << "grande.bmp" << withHeaderSize(encoded(sample(16, 16), "BMP"), QSize(17, 5882353)) << true;
+        QTest::newRow("JPEG of exactly 10000 x 10000")
+            << "grande.jpg" << withHeaderSize(encoded(sample(16, 16), "JPG"), QSize(10000, 10000)) << false;
+        QTest::newRow("JPEG of 10000 x 10001")
+            << "grande.jpg" << withHeaderSize(encoded(sample(16, 16), "JPG"), QSize(10000, 10001)) << true;
     }
-    void tooLargeIsRefused()
+    void sizeLimit()
     {
         QFETCH(QString, fileName);
         QFETCH(QByteArray, bytes);
+        QFETCH(bool, refused);
         EditorFixture f;
         const QByteArray before = encoded(sample(60, 30), "BMP");
         f.env.writeFile(QStringLiteral("Logo.bmp"), before);
         QTemporaryDir pictures;
         const QString chosen = chosenFile(pictures, fileName, bytes);
         QVERIFY(!chosen.isEmpty());
+        QCOMPARE(IssuerLogo::tooLarge(chosen), refused);
+        // A picture within the limit goes on to be decoded, which these headers without their
+        // pixels cannot feed (largePhotoIsAccepted shows a real one through the window).
+        if (!refused) return;
         QVERIFY(f.show());
         FileAnswer answer(chosen);
         openLogo(f, [&](TfrmLogo* d) {

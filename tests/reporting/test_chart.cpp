@@ -345,7 +345,7 @@ private slots:
         f.open("2024");
         QVERIFY(f.onChart());
         QCOMPARE(f.chart->ChartStats->kind(), TakingsChart::Kind::Bars);
-        QVERIFY(saveGrab(f.chart.get(), QStringLiteral("frmStatistiche_barre")));
+        QVERIFY(checkGrab(f.chart.get(), QStringLiteral("frmStatistiche_barre")));
         for (int round = 0; round < 2; ++round) {
             const QList<ChartPoint>& points = f.chart->ChartStats->points();
             QCOMPARE(points.size(), 12);
@@ -357,7 +357,7 @@ private slots:
             QTest::mouseClick(f.chart->btnTorta, Qt::LeftButton);
             QCOMPARE(f.chart->ChartStats->kind(), TakingsChart::Kind::Pie);
             QCOMPARE(f.points(), MixedYear);
-            if (round == 0) QVERIFY(saveGrab(f.chart.get(), QStringLiteral("frmStatistiche_torta")));
+            if (round == 0) QVERIFY(checkGrab(f.chart.get(), QStringLiteral("frmStatistiche_torta")));
             QTest::mouseClick(f.chart->btnBarre, Qt::LeftButton);
             QCOMPARE(f.chart->ChartStats->kind(), TakingsChart::Kind::Bars);
             QCOMPARE(f.points(), MixedYear);
@@ -726,7 +726,7 @@ private slots:
         QCOMPARE(document->numPages(), 1);
         auto page = document->page(0);
         QCOMPARE(page->pageSizeF().toSize(), QSize(842, 595));
-        QVERIFY(saveGrab(page->renderToImage(110, 110), pie ? "statistiche_torta_stampa" : "statistiche_barre_stampa"));
+        QVERIFY(checkGrab(page->renderToImage(110, 110), pie ? "statistiche_torta_stampa" : "statistiche_barre_stampa"));
         QVERIFY(!f.env.readFile("grafico.pdf").contains("/Subtype /Image"));
 
         QList<QPair<QString, QRectF>> words;

@@ -70,7 +70,7 @@ private slots:
             QVERIFY(d->isModal());
             QVERIFY(!(d->windowFlags() & Qt::WindowCloseButtonHint));
             QCOMPARE(d->minimumSize(), d->maximumSize());
-            QVERIFY(saveGrab(d, command));
+            QVERIFY(checkGrab(d, command));
             QTest::keyClick(d, Qt::Key_Escape);   // only its own commands close it
             QVERIFY(d->isVisible());
             QTest::mouseClick(d->btnAnnulla, Qt::LeftButton);
@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(print.kind, Report::Output::Print);
         QCOMPARE(print.pages.size(), 1);
         const CapturedPage& page = print.pages.first();
-        QVERIFY(saveGrab(page.image, QStringLiteral("ricevuta")));
+        QVERIFY(checkGrab(page.image, QStringLiteral("ricevuta")));
         QCOMPARE(page.size, QSizeF(297, 210));
         QCOMPARE(page.orientation, QPageLayout::Landscape);
         QVERIFY(page.find(QStringLiteral("lineCut")));

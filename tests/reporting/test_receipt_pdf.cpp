@@ -9,6 +9,7 @@
 #include "reporting/frmPDF_Ricevuta.h"
 #include "support/TestRegistry.h"
 #include "support/Grab.h"
+#include "support/PdfStructure.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -107,7 +108,7 @@ private slots:
                                                                 "l'operazione."));
             QCOMPARE(d->btnStampa->text(), QStringLiteral("Crea PDF"));
             QCOMPARE(d->btnAnnulla->text(), QStringLiteral("Annulla"));
-            QVERIFY(saveGrab(d, QStringLiteral("cmdPDF")));
+            QVERIFY(checkGrab(d, QStringLiteral("cmdPDF")));
             QTest::mouseClick(d->btnAnnulla, Qt::LeftButton);
             QVERIFY(!d->isVisible());
         });
@@ -139,6 +140,8 @@ private slots:
         QCOMPARE(pdf->info(QStringLiteral("Creator")), QStringLiteral("Velcoria"));
         QCOMPARE(pdf->info(QStringLiteral("Subject")), QStringLiteral("Fattura"));
         QVERIFY(pdf->info(QStringLiteral("Author")).isEmpty());
+        // The subject is set in the written bytes: the table after it still finds every object.
+        QCOMPARE(crossReferenceFault(f.env.readFile("Ricevuta.pdf")), QString());
         auto page = pdf->page(0);
         QVERIFY(std::abs(page->pageSizeF().width() - 841.89) < 0.5);
         QVERIFY(std::abs(page->pageSizeF().height() - 595.28) < 0.5);
@@ -191,6 +194,7 @@ private slots:
             QTest::mouseClick(d->btnStampa, Qt::LeftButton);
             QTest::mouseClick(d->btnAnnulla, Qt::LeftButton);
         });
+        QCOMPARE(crossReferenceFault(f.env.readFile("Ricevuta.pdf")), QString());
         auto pdf = Poppler::Document::load(f.env.path("Ricevuta.pdf"));
         QVERIFY(pdf);
         auto page = pdf->page(0);

@@ -6,6 +6,7 @@
 #include "support/TestEnvironment.h"
 #include "support/TestRegistry.h"
 #include "support/Grab.h"
+#include "support/PdfStructure.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -59,6 +60,29 @@ bool hasBoldFont(const Poppler::Document& document)
     return false;
 }
 
+// A PDF of three objects and its table, then the fault named made in it.
+QByteArray handMadePdf(const QString& fault)
+{
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<qsizetype> offsets;
+    const QList<QByteArray> bodies{"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [] /Count 0 >>",
+                                   "<< /Title (Prova) >>"};
+    for (qsizetype i = 0; i < bodies.size(); ++i) {
+        offsets << pdf.size();
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + bodies[i] + "\nendobj\n";
+    }
+    if (fault == QLatin1String("object without entry")) pdf += "4 0 obj\n<< >>\nendobj\n";
+    if (fault == QLatin1String("entry one byte early")) offsets[1] -= 1;
+    if (fault == QLatin1String("entry one byte late")) offsets[1] += 1;
+    const qsizetype table = pdf.size();
+    pdf += "xref\n0 4\n0000000000 65535 f \n";
+    for (qsizetype offset : offsets) pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray(fault == QLatin1String("size miscounted") ? "5" : "4")
+         + " /Root 1 0 R /Info 3 0 R >>\nstartxref\n"
+         + QByteArray::number(fault == QLatin1String("startxref unmoved") ? table - 20 : table) + "\n%%EOF\n";
+    return pdf;
+}
+
 } // namespace
 
 class ReportOutputTest : public QObject {
@@ -90,6 +114,53 @@ private slots:
         QVERIFY(!second.contains(QStringLiteral("Riepilogo ricevute in archivio")));
         QVERIFY(second.contains(QStringLiteral("riga 52 del riepilogo")));
         QVERIFY(second.contains(QStringLiteral("riga 100 del riepilogo")));
+    }
+
+    // The subject is written into the finished bytes; the table of offsets after it moves with it,
+    // over one page and many, for a subject in plain letters and one beyond Latin-1.
+    void subjectKeepsTheCrossReference_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QString>("subject");
+        QTest::newRow("no subject") << 100 << QString();
+        QTest::newRow("one page") << 1 << QStringLiteral("Fattura");
+        QTest::newRow("two pages") << 100 << QStringLiteral("Fattura");
+        QTest::newRow("accents and euro") << 100 << QStringLiteral("Ricevuta è € 10");
+    }
+    void subjectKeepsTheCrossReference()
+    {
+        QFETCH(int, lines);
+        QFETCH(QString, subject);
+        Report report = listPrint(lines);
+        const QString path = env.path(QStringLiteral("Riepilogo.pdf"));
+        report.exportPdf(path, QStringLiteral("Riepilogo"), QStringLiteral("Velcoria"), subject);
+        QCOMPARE(crossReferenceFault(env.readFile(QStringLiteral("Riepilogo.pdf"))), QString());
+        auto pdf = readPdf(path);
+        QVERIFY(pdf);
+        QCOMPARE(pdf->info(QStringLiteral("Subject")), subject);
+        QCOMPARE(pdf->info(QStringLiteral("Title")), QStringLiteral("Riepilogo"));
+        QCOMPARE(pdf->numPages(), lines > 51 ? 2 : 1);
+    }
+
+    // The check of a written PDF's table, on a hand-made file whole and with each fault it is for.
+    void crossReferenceCheck_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("whole") << QString() << QString();
+        QTest::newRow("entry one byte early") << "entry one byte early" << "object 2 listed at";
+        QTest::newRow("entry one byte late") << "entry one byte late" << "object 2 listed at";
+        QTest::newRow("startxref unmoved") << "startxref unmoved" << "startxref";
+        QTest::newRow("object without entry") << "object without entry" << "object 4 has no entry";
+        QTest::newRow("size miscounted") << "size miscounted" << "the trailer's /Size is 5, the table has 4 entries";
+    }
+    void crossReferenceCheck()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, found);
+        const QString said = crossReferenceFault(handMadePdf(fault));
+        if (found.isEmpty()) QCOMPARE(said, QString());
+        else QVERIFY2(said.startsWith(found), qPrintable(said));
     }
 
     void boldTagsInThePdf_data()
@@ -209,7 +280,7 @@ private slots:
     {
         Report report = listPrint(100);
         const CapturedPage page = capturePage(report, 0, 150);
-        QVERIFY(saveGrab(page.image, QStringLiteral("riepilogo_dati")));
+        QVERIFY(checkGrab(page.image, QStringLiteral("riepilogo_dati")));
         const double px = 150 / 25.4;
         auto at = [&](double xMm, double yMm) { return QColor(page.image.pixel(qRound(xMm * px), qRound(yMm * px))); };
         const QColor slate(0x70, 0x80, 0x90);

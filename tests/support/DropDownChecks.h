@@ -74,14 +74,14 @@ inline void verifyDropDown(QComboBox* box)
     const QString name = box->objectName();
     QVERIFY2(box->isVisible(), qPrintable(name + " is not on show"));
     box->clearFocus();
-    QVERIFY(saveGrab(box, name));
+    QVERIFY(checkGrab(box, name));
     const int arrow = arrowPixels(box);
     QVERIFY2(arrow >= 30, qPrintable(QStringLiteral("%1: %2 pixels of its arrow stand out").arg(name).arg(arrow)));
     const int unfocused = markPixels(box);
     QVERIFY2(unfocused == 0, qPrintable(QStringLiteral("%1: %2 pixels of a mark without the focus").arg(name).arg(unfocused)));
     box->setFocus(Qt::TabFocusReason);
     QVERIFY2(box->hasFocus(), qPrintable(name + " takes no focus"));
-    QVERIFY(saveGrab(box->window(), name + QStringLiteral("-focused")));
+    QVERIFY(checkGrab(box->window(), name + QStringLiteral("-focused")));
     const int focused = markPixels(box);
     QVERIFY2(focused >= box->width(),
              qPrintable(QStringLiteral("%1: %2 pixels of a mark with the focus").arg(name).arg(focused)));
