@@ -63,10 +63,11 @@ void plainLoop(const Report& report, QPrinter& printer)
         for (const PlacedObject* placed : page.findAll(memo.name)) {
             const double pitch = memo.lineHeight * y;
             const double top = (placed->rect.top() + memo.padTop) * y;
-            for (int k = 0; k < placed->lines.size(); ++k)
+            const QStringList lines = placed->lines.list();
+            for (int k = 0; k < lines.size(); ++k)
                 painter.drawText(QPointF((placed->rect.left() + memo.padLeft) * x,
                                          top + (placed->firstLine + k) * pitch + ascent),
-                                 placed->lines.at(k));
+                                 lines.at(k));
         }
     }
     painter.end();

@@ -42,7 +42,7 @@ public:
                   if (const PlacedObject* title = page.find(QStringLiteral("txtTitolo"))) p.title = title->text;
                   int onPage = 0;
                   for (const PlacedObject* memo : page.findAll(QStringLiteral("txtRiepilogo"))) {
-                      p.lines += memo->lines;
+                      p.lines += memo->lines.list();
                       onPage += memo->lines.size();
                   }
                   p.linesPerPage << onPage;
