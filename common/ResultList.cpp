@@ -16,6 +16,7 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <utility>
 #include <vector>
 #ifdef __SSE2__
@@ -852,6 +853,19 @@ std::optional<ChosenRecord> ReadChosenRecord(const QString& path, const RecordLa
 QStringList ResultList::lines() const
 {
     return lst->lines()->entries().texts();
+}
+
+ReportLines ResultList::printLines(const QStringList& after) const
+{
+    // A copy, sharing the text: the list may change or go while the print dialog is shown.
+    const auto listed = std::make_shared<const ListLines>(lst->lines()->entries());
+    return ReportLines(listed->size() + after.size(), [listed, after](qsizetype first, qsizetype count) {
+        QStringList made;
+        made.reserve(count);
+        for (qsizetype i = first; i < first + count; ++i)
+            made.append(i < listed->size() ? listed->line(i) : after.at(i - listed->size()));
+        return made;
+    });
 }
 
 int SelectedRow(const ResultView* list)

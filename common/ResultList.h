@@ -5,6 +5,7 @@
 #include "common/Cp1252.h"
 #include "common/RecordLayout.h"
 #include "platform/FreshMemory.h"
+#include "platform/report/ReportDesign.h"
 #include <QAbstractListModel>
 #include <QFont>
 #include <QList>
@@ -293,6 +294,9 @@ public:
     std::optional<int> selectedPosition() const;
     // Every line in list order, as shown.
     QStringList lines() const;
+    // The same lines, then `after`, as the list print takes them: made a sheet at a time as the
+    // print is painted, from the lines as they are now, and not every one of 100,000 beforehand.
+    ReportLines printLines(const QStringList& after = {}) const;
 
     static int position(const std::optional<ListEntry>& item) { return item ? item->position : 0; }
 

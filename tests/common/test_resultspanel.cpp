@@ -128,6 +128,29 @@ private slots:
         QCOMPARE(capture.printed.first().lines, (QStringList{"A", "b", "c"}));
     }
 
+    // The print takes its lines as the list holds them at "Stampa": the list emptied and filled
+    // again while the print dialog is shown changes nothing printed.
+    void thePrintKeepsTheLinesOfItsCommand()
+    {
+        TestEnvironment env;
+        ResultsPanel::Setup setup;
+        setup.order = ResultList::Order::Insertion;
+        ResultsPanel panel(setup);
+        panel.list().add({{"Rossi Mario", 1}, {"Bianchi Anna", 2}, {"Verdi Luca", 3}});
+        QStringList printed;
+        const Report::ScopedOutputHandler dialog([&](Report::Output, const Report& report) {
+            panel.list().clear();
+            panel.list().add({{"altra", 7}});
+            for (int i = 0; i < report.pageCount(); ++i)
+                for (const PlacedObject* memo : report.page(i).findAll(QStringLiteral("txtRiepilogo")))
+                    printed += memo->lines.list();
+            return true;
+        });
+        panel.btnStampa->click();
+        QCOMPARE(printed, (QStringList{"Rossi Mario", "Bianchi Anna", "Verdi Luca"}));
+        QCOMPARE(panel.list().lines(), QStringList{"altra"});
+    }
+
     // The list print has no failure handling of its own: its failure reaches the general error
     // report from the command itself, never through Qt's handling of the click.
     void aFailedPrintReachesTheErrorReport()
