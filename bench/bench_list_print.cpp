@@ -3,8 +3,11 @@
 // loop that draws the same lines at the same places with the same font on the same kind of
 // printer, paired run by run (x_plain_cpu: the report's CPU time as a multiple of the loop's).
 // Goal: the report within 1.2 x the plain loop.
+// And the wait before that: from "Stampa" on a list window's 100,000 lines to the print dialog
+// (the lines taken from the list, the report filled and laid out into its pages).
 #include "ListBench.h"
 #include "common/ListPrint.h"
+#include "common/ResultsPanel.h"
 #include "platform/Application.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportFonts.h"
@@ -60,10 +63,11 @@ void plainLoop(const Report& report, QPrinter& printer)
         for (const PlacedObject* placed : page.findAll(memo.name)) {
             const double pitch = memo.lineHeight * y;
             const double top = (placed->rect.top() + memo.padTop) * y;
-            for (int k = 0; k < placed->lines.size(); ++k)
+            const QStringList lines = placed->lines.list();
+            for (int k = 0; k < lines.size(); ++k)
                 painter.drawText(QPointF((placed->rect.left() + memo.padLeft) * x,
                                          top + (placed->firstLine + k) * pitch + ascent),
-                                 placed->lines.at(k));
+                                 lines.at(k));
         }
     }
     painter.end();
@@ -95,6 +99,42 @@ void PrintLongList(benchmark::State& state)
     state.counters["x_plain_cpu"] = painted.cpuPerSpan() / plain.cpuPerSpan();
 }
 BENCHMARK(PrintLongList)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void StampaToPrintDialog(benchmark::State& state)
+{
+    ResultsPanel::Setup setup;
+    setup.order = ResultList::Order::Insertion;
+    setup.printTitle = QStringLiteral("Riepilogo ricevute in archivio");
+    ResultsPanel panel(setup);
+    ListLines lines;
+    int position = 0;
+    for (const QString& line : listLines()) lines.append(line, ++position);
+    panel.list().add(std::move(lines));
+    Stopwatch waited;
+    QElapsedTimer span;
+    double spanSeconds = 0;
+    int pages = 0;
+    const Report::ScopedOutputHandler dialog([&](Report::Output, const Report& report) {
+        spanSeconds = double(span.nsecsElapsed()) / 1e9;
+        waited.stop();
+        pages = report.pageCount();
+        return true;
+    });
+    for (auto _ : state) {
+        pages = 0;
+        waited.start();
+        span.start();
+        panel.btnStampa->click();   // returns once the report it printed is gone
+        if (pages == 0) {
+            state.SkipWithError("the print dialog was not reached");
+            break;
+        }
+        state.SetIterationTime(spanSeconds);
+    }
+    state.counters["pages"] = pages;
+    state.counters["cpu_ms"] = waited.cpuPerSpan() * 1000;
+}
+BENCHMARK(StampaToPrintDialog)->Iterations(3)->Apply(FiveRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

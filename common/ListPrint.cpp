@@ -3,7 +3,7 @@
 
 const QString ListPrintDesign = QStringLiteral(":/forms/riepilogo_dati.json");
 
-void FillListPrint(Report& report, const QString& title, const QStringList& lines)
+void FillListPrint(Report& report, const QString& title, const ReportLines& lines)
 {
     report.setText(QStringLiteral("txtTitolo"), title);
     report.setLines(QStringLiteral("txtRiepilogo"), lines);
@@ -12,7 +12,7 @@ void FillListPrint(Report& report, const QString& title, const QStringList& line
     report.setHeight(QStringLiteral("MasterData"), memo + ListPrintBandExtra);
 }
 
-void PrintList(const QString& title, const QStringList& lines, QWidget* owner)
+void PrintList(const QString& title, const ReportLines& lines, QWidget* owner)
 {
     Report report(ListPrintDesign);
     FillListPrint(report, title, lines);

@@ -4,6 +4,7 @@
 #include "common/FieldCoding.h"
 #include "common/FindNext.h"
 #include "common/RecordDigest.h"
+#include "platform/OneLineFields.h"
 #include "platform/Text.h"
 
 #include <QHash>
@@ -16,6 +17,7 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <utility>
 #include <vector>
 #ifdef __SSE2__
@@ -115,7 +117,7 @@ qsizetype sharedLength(const Unit* a, const Unit* b, qsizetype limit)
 
 QString ListValue(const QString& value, int width)
 {
-    QString text = Trim(value);
+    QString text = Trim(OneLineFields::oneLine(value));
     if (text.size() >= width) {
         text.truncate(width);
         return text;
@@ -137,7 +139,7 @@ ListLine& ListLine::column(const QString& value, int width)
 
 ListLine& ListLine::last(const QString& value)
 {
-    line += Trim(value);
+    line += Trim(OneLineFields::oneLine(value));
     return *this;
 }
 
@@ -245,16 +247,47 @@ inline void copyBytes(char* d, const char* from, qsizetype n)
     copyFew(d, from, n);
 }
 
+// Whether any of the `n` bytes at `p` is below 14, as a tab (9) and the line breaks (10, 13) are:
+// eight at a time, as every field of 100,000 lines is asked; nothing read outside them.
+inline bool anyBelow14(const char* p, qsizetype n)
+{
+    constexpr quint64 ones = 0x0101010101010101u, tops = 0x8080808080808080u;
+    // A byte below 14 borrows into its top bit, where the byte itself had none.
+    const auto below = [](quint64 x) { return ((x - ones * 14) & ~x & tops) != 0; };
+    quint64 x = 0;
+    if (n >= 8) {
+        for (qsizetype k = 0; k + 8 < n; k += 8) {
+            std::memcpy(&x, p + k, 8);
+            if (below(x)) return true;
+        }
+        std::memcpy(&x, p + n - 8, 8);
+        return below(x);
+    }
+    for (qsizetype k = 0; k < n; ++k)
+        if (static_cast<unsigned char>(p[k]) < 14) return true;
+    return false;
+}
+
 } // namespace
+
+// A field's bytes as its line shows them: a tab or a line break (stored by another program) drawn
+// with no width would move the columns after it, so they are blanks, as in a one-line field.
+LineFormat::Stored LineFormat::shown(Stored field, char* room)
+{
+    if (!anyBelow14(field.data, field.size)) return field;
+    return {room, OneLineFields::oneLineInto(field.data, field.size, room)};
+}
 
 qsizetype LineFormat::measure(const char* record, Fields& fields) const
 {
     qsizetype length = 0;
     for (qsizetype i = 0; i < cols.size(); ++i) {
         const Column& c = cols[i];
-        fields.first[i] = Stored::of(storedBytes(record + c.offset, c.capacity));
+        fields.first[i] = shown(Stored::of(storedBytes(record + c.offset, c.capacity)), fields.blanked[0][i]);
         const bool joined = c.joinedOffset >= 0;
-        if (joined) fields.second[i] = Stored::of(storedBytes(record + c.joinedOffset, c.joinedCapacity));
+        if (joined)
+            fields.second[i] =
+                shown(Stored::of(storedBytes(record + c.joinedOffset, c.joinedCapacity)), fields.blanked[1][i]);
         const bool last = i + 1 == cols.size();
         const qsizetype value = fields.first[i].size + (joined ? 1 + fields.second[i].size : 0);
         length += c.prefix.size() + (last ? value : c.width);
@@ -852,6 +885,19 @@ std::optional<ChosenRecord> ReadChosenRecord(const QString& path, const RecordLa
 QStringList ResultList::lines() const
 {
     return lst->lines()->entries().texts();
+}
+
+ReportLines ResultList::printLines(const QStringList& after) const
+{
+    // A copy, sharing the text: the list may change or go while the print dialog is shown.
+    const auto listed = std::make_shared<const ListLines>(lst->lines()->entries());
+    return ReportLines(listed->size() + after.size(), [listed, after](qsizetype first, qsizetype count) {
+        QStringList made;
+        made.reserve(count);
+        for (qsizetype i = first; i < first + count; ++i)
+            made.append(i < listed->size() ? listed->line(i) : after.at(i - listed->size()));
+        return made;
+    });
 }
 
 int SelectedRow(const ResultView* list)

@@ -5,6 +5,7 @@
 #include "common/Cp1252.h"
 #include "common/RecordLayout.h"
 #include "platform/FreshMemory.h"
+#include "platform/report/ReportDesign.h"
 #include <QAbstractListModel>
 #include <QFont>
 #include <QList>
@@ -16,11 +17,12 @@
 #include <optional>
 #include <vector>
 
-// A column value: trimmed, then padded with blanks and cut to `width`, so every column starts
-// at the same character in every line. Longer values are cut without any mark.
+// A column value: its tabs and line breaks made blanks as in a one-line field, trimmed, then
+// padded with blanks and cut to `width`, so every column starts at the same character in every
+// line, as it is drawn too. Longer values are cut without any mark.
 QString ListValue(const QString& value, int width);
 
-// One line built piece by piece: fixed texts and column values; the last value is trimmed only.
+// One line built piece by piece: fixed texts and column values; the last value is not padded.
 class ListLine {
 public:
     ListLine& text(QStringView fixed);
@@ -78,7 +80,13 @@ private:
     struct Fields {
         Stored first[MaxColumns];
         Stored second[MaxColumns];
+        // Where a field holding a tab or a line break has its bytes with them made blanks: a
+        // field holds at most 255 bytes.
+        char blanked[2][MaxColumns][255];
     };
+    // The field's bytes, or where it holds a tab or a line break, its bytes with them made blanks
+    // at `room` (255 bytes).
+    static Stored shown(Stored field, char* room);
     // The length of the record's line, its fields found on the way.
     qsizetype measure(const char* record, Fields& fields) const;
     // Writes the line of `fields`, measure()'s length, at `out`: as characters, or in the
@@ -293,6 +301,9 @@ public:
     std::optional<int> selectedPosition() const;
     // Every line in list order, as shown.
     QStringList lines() const;
+    // The same lines, then `after`, as the list print takes them: made a sheet at a time as the
+    // print is painted, from the lines as they are now, and not every one of 100,000 beforehand.
+    ReportLines printLines(const QStringList& after = {}) const;
 
     static int position(const std::optional<ListEntry>& item) { return item ? item->position : 0; }
 

@@ -95,5 +95,5 @@ void ResultsPanel::btnTrovaClick()
 void ResultsPanel::btnStampaClick()
 {
     if (s.print) s.print();
-    else PrintList(s.printTitle, results.lines(), window());
+    else PrintList(s.printTitle, results.printLines(), window());
 }

@@ -33,13 +33,9 @@ namespace OneLineFields {
 
 QString oneLine(const QString& text)
 {
-    QString line;
-    line.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') continue;   // CR LF: one blank
-        line.append(c == u'\r' || c == u'\n' || c == u'\t' ? QChar(u' ') : c);
-    }
+    QString line(text.size(), Qt::Uninitialized);
+    line.truncate(oneLineInto(reinterpret_cast<const char16_t*>(text.constData()), text.size(),
+                              reinterpret_cast<char16_t*>(line.data())));
     return line;
 }
 

@@ -156,14 +156,13 @@ void SummaryPanel::btnTrovaClick()
     results->btnTrovaClick();
 }
 
-QStringList SummaryPanel::printLines() const
+ReportLines SummaryPanel::printLines() const
 {
-    QStringList lines = results->list().lines();
-    lines.append(QString(26, QLatin1Char('-')));
+    QStringList totals{QString(26, QLatin1Char('-'))};
     const QLabel* values[SummaryScan::Sums] = {lblTotImponibile, lblTotImposta, lblTotEsente, lblTotale};
     for (int k = 0; k < SummaryScan::Sums; ++k)
-        lines.append(QString::fromUtf8(TotalRows[k].printCaption) + Trim(values[k]->text()));
-    return lines;
+        totals.append(QString::fromUtf8(TotalRows[k].printCaption) + Trim(values[k]->text()));
+    return results->list().printLines(totals);
 }
 
 void SummaryPanel::btnStampaClick()

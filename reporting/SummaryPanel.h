@@ -1,6 +1,7 @@
 #pragma once
 // The result panel that the monthly, quarterly and yearly summaries share: the heading, the find
 // box, the list of receipts, the four totals, the count and the print of all that.
+#include "platform/report/ReportDesign.h"
 #include "reporting/SummaryScan.h"
 #include <QFrame>
 
@@ -42,5 +43,5 @@ public:
     static QString styleRules();
 
     // The lines of the print: every line of the list, 26 hyphens and the four totals.
-    QStringList printLines() const;
+    ReportLines printLines() const;
 };

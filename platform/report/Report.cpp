@@ -2,6 +2,7 @@
 #include "platform/Clock.h"
 #include "platform/report/ReportFonts.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -179,27 +180,38 @@ private:
         }
         if (object.kind == ReportObject::Kind::Memo) {
             placed.lines = object.lines;
-            if (object.macros) placed.lines.replaceInStrings(QLatin1String("[DATE]"), date);
+            if (object.macros) {
+                QStringList lines = object.lines.list();
+                lines.replaceInStrings(QLatin1String("[DATE]"), date);
+                placed.lines = lines;
+            }
         }
         sheets.last().objects.append(placed);
     }
 
     // A memo keeps the lines that lie whole within the band's part [from, to) and its own height.
+    // They lie one below the other at the memo's pitch: the first kept and the first past them
+    // are found from it, then settled by the very tests each line is kept by, not by testing the
+    // 100,000 lines of a list print on each of its sheets.
     static void keepLines(PlacedObject& placed, double from, double to)
     {
         const ReportObject& o = *placed.object;
         const double first = o.rect.top() + o.padTop, pitch = linePitch(o);
         const double limit = qMin(to, o.rect.bottom());
-        QStringList kept;
-        int firstKept = -1;
-        for (int i = 0; i < o.lines.size(); ++i) {
-            const double top = first + i * pitch;
-            if (top < from - kEpsilon || top + pitch > limit + kEpsilon) continue;
-            if (firstKept < 0) firstKept = i;
-            kept.append(placed.lines.at(i));
-        }
-        placed.firstLine = qMax(firstKept, 0);
-        placed.lines = kept;
+        const qsizetype count = placed.lines.size();
+        const auto before = [&](qsizetype i) { return first + double(i) * pitch < from - kEpsilon; };
+        const auto within = [&](qsizetype i) { return first + double(i) * pitch + pitch <= limit + kEpsilon; };
+        const auto around = [&](double line) {
+            return std::isfinite(line) ? qsizetype(std::clamp(line, 0.0, double(count))) : qsizetype(0);
+        };
+        qsizetype begin = around(std::ceil((from - kEpsilon - first) / pitch));
+        while (begin > 0 && !before(begin - 1)) --begin;
+        while (begin < count && before(begin)) ++begin;
+        qsizetype end = std::max(begin, around(std::floor((limit + kEpsilon - first) / pitch)));
+        while (end > begin && !within(end - 1)) --end;
+        while (end < count && within(end)) ++end;
+        placed.firstLine = begin < end ? int(begin) : 0;
+        placed.lines = placed.lines.mid(begin, end - begin);
     }
 };
 
@@ -267,7 +279,7 @@ void Report::setText(const QString& name, const QString& text)
     object(name).text = text;
 }
 
-void Report::setLines(const QString& name, const QStringList& lines)
+void Report::setLines(const QString& name, const ReportLines& lines)
 {
     object(name).lines = lines;
 }

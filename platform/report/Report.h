@@ -26,7 +26,7 @@ struct PlacedObject {
     QRectF clip;          // mm: the part of it shown on this sheet
     QString text;         // text objects: the text after macros
     int firstLine = 0;    // memo objects: the lines shown on this sheet, from this one on
-    QStringList lines;    // ... and wrapped text objects: every line of the text
+    ReportLines lines;    // ... and wrapped text objects: every line of the text
 };
 
 struct PreparedPage {
@@ -61,7 +61,7 @@ public:
     const ReportObject& object(const QString& name) const;
     bool contains(const QString& name) const;
     void setText(const QString& name, const QString& text);
-    void setLines(const QString& name, const QStringList& lines);
+    void setLines(const QString& name, const ReportLines& lines);
     void setPicture(const QString& name, const QImage& picture);
     void setDrawing(const QString& name, std::function<void(QPainter&, const QRectF&)> drawing);
     // The named band, to change its objects together. A name that the design lacks is a failure.

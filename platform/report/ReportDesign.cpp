@@ -53,6 +53,26 @@ Like<Design, ReportBand>* bandIn(Design& design, const QString& name)
 
 } // namespace
 
+ReportLines::ReportLines(qsizetype count, Maker make)
+    : make(std::make_shared<const Maker>(std::move(make))), count(count)
+{
+}
+
+ReportLines ReportLines::mid(qsizetype first, qsizetype n) const
+{
+    first = std::clamp<qsizetype>(first, 0, count);
+    ReportLines part = *this;
+    part.offset = offset + first;
+    part.count = std::clamp<qsizetype>(n, 0, count - first);
+    return part;
+}
+
+QStringList ReportLines::list() const
+{
+    if (make) return count > 0 ? (*make)(offset, count) : QStringList();
+    return offset == 0 && count == given.size() ? given : given.mid(offset, count);
+}
+
 ReportObject* ReportDesign::findObject(const QString& name)
 {
     return objectIn(*this, name);
@@ -285,8 +305,9 @@ private:
         if (has("wrap")) object.wrap = json.value(QLatin1String("wrap")).toBool();
         if (has("text")) object.text = json.value(QLatin1String("text")).toString();
         if (has("lines")) {
-            object.lines.clear();
-            for (const auto& line : json.value(QLatin1String("lines")).toArray()) object.lines.append(line.toString());
+            QStringList lines;
+            for (const auto& line : json.value(QLatin1String("lines")).toArray()) lines.append(line.toString());
+            object.lines = lines;
         }
         if (has("lineHeight")) object.lineHeight = number("lineHeight");
         if (has("colour")) object.colour = colour(json.value(QLatin1String("colour")));

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <stdexcept>
 
 class QPainter;
@@ -26,6 +28,33 @@ struct ReportFont {
     double size = 10;   // points
     bool bold = false;
     QColor colour = Qt::black;
+};
+
+// The lines of a memo (or of a wrapped text): a list of them, or how many there are and what makes
+// any run of them. The lines of a long list are then made page by page as the pages are painted,
+// not all of them before the print dialog. A part of them (mid) shares the whole.
+class ReportLines {
+public:
+    // Makes the lines [first, first + count) of the whole.
+    using Maker = std::function<QStringList(qsizetype first, qsizetype count)>;
+
+    ReportLines() = default;
+    ReportLines(QStringList lines) : given(std::move(lines)), count(given.size()) {}
+    ReportLines(std::initializer_list<QString> lines) : ReportLines(QStringList(lines)) {}
+    ReportLines(qsizetype count, Maker make);
+
+    qsizetype size() const { return count; }
+    bool isEmpty() const { return count == 0; }
+    // The lines [first, first + n), made when they are asked for.
+    ReportLines mid(qsizetype first, qsizetype n) const;
+    // Every line, made now.
+    QStringList list() const;
+
+private:
+    QStringList given;
+    std::shared_ptr<const Maker> make;   // none: the lines are `given`
+    qsizetype offset = 0;                // of the first line in `given` or in the maker's whole
+    qsizetype count = 0;
 };
 
 struct ReportObject {
@@ -46,7 +75,7 @@ struct ReportObject {
     // than a line), laid out as one block by the alignment. Measured as typed: not with tags.
     bool wrap = false;
     QString text;                          // text objects
-    QStringList lines;                     // memo objects, one line each
+    ReportLines lines;                     // memo objects, one line each
     double lineHeight = 0;                 // memo line pitch in mm; 0: the font's own line height
     // Line and shape.
     QColor colour = Qt::black;             // a line's colour, a shape's border

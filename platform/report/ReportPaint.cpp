@@ -99,13 +99,15 @@ void paintObject(QPainter& painter, const PlacedObject& placed, const Scale& sca
         } else {
             const double pitch = (o.lineHeight > 0 ? o.lineHeight : ReportFonts::lineHeight(o.font)) * scale.y;
             double top = inner.top() + placed.firstLine * pitch;
+            // A long list's lines are made here, a sheet's at a time.
+            const QStringList lines = placed.lines.list();
             if (o.kind == ReportObject::Kind::Text) {   // wrapped: its lines placed as one block
-                const double block = placed.lines.size() * pitch;
+                const double block = lines.size() * pitch;
                 if (o.alignment & Qt::AlignVCenter) top += (inner.height() - block) / 2;
                 else if (o.alignment & Qt::AlignBottom) top += inner.height() - block;
             }
-            for (int i = 0; i < placed.lines.size(); ++i)
-                style.drawLine(painter, QRectF(inner.left(), top + i * pitch, inner.width(), pitch), placed.lines.at(i));
+            for (int i = 0; i < lines.size(); ++i)
+                style.drawLine(painter, QRectF(inner.left(), top + i * pitch, inner.width(), pitch), lines.at(i));
         }
         break;
     }

@@ -5,6 +5,7 @@
 #include "common/RecordLayout.h"
 #include "common/ResultList.h"
 #include "platform/Text.h"
+#include "support/StoredAsIs.h"
 #include "support/TestEnvironment.h"
 #include "support/TestRegistry.h"
 
@@ -50,6 +51,9 @@ private slots:
         QTest::newRow("empty") << "" << 3 << "   ";
         QTest::newRow("inner blanks kept") << " a  b " << 5 << "a  b ";
         QTest::newRow("non-breaking space is not trimmed") << QString(QChar(0xA0)) + "x" << 3 << QString(QChar(0xA0)) + "x ";
+        QTest::newRow("tab and line breaks are blanks") << "a\tb\nc\rd" << 9 << "a b c d  ";
+        QTest::newRow("CR LF is one blank") << "a\r\nb" << 4 << "a b ";
+        QTest::newRow("cut after the blanks") << "a\r\nb\tcdef" << 5 << "a b c";
     }
     void value()
     {
@@ -63,6 +67,62 @@ private slots:
     {
         const QString line = ListLine().text(u"Cod. ").column(" 7 ", 4).text(u"  Nome: ").last("  Mario  ").str();
         QCOMPARE(line, QStringLiteral("Cod. 7     Nome: Mario"));
+        QCOMPARE(ListLine().column("\t7", 3).text(u"|").last("\tMario\r\nRossi\n").str(), QStringLiteral("7  |Mario Rossi"));
+    }
+
+    // A record stored elsewhere with tabs and line breaks in its fields: its line shows each as a
+    // blank (CR LF as one), as a one-line field does, so the columns after them stay where they
+    // are in every other line, in the code page and as characters alike.
+    void tabsAndLineBreaksAreBlanks_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("surname");
+        QTest::addColumn<QByteArray>("note");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("none") << QByteArray("Ro ssi") << QByteArray("De Luca") << QByteArray("uno due")
+                              << "Ro ssi      |De Luca R|uno due";
+        QTest::newRow("tab") << QByteArray("Ro\tssi") << QByteArray("De Luca") << QByteArray("uno due")
+                             << "Ro ssi      |De Luca R|uno due";
+        QTest::newRow("line feed") << QByteArray("Ro\nssi") << QByteArray("De Luca") << QByteArray("uno due")
+                                   << "Ro ssi      |De Luca R|uno due";
+        QTest::newRow("carriage return") << QByteArray("Ro\rssi") << QByteArray("De Luca") << QByteArray("uno due")
+                                         << "Ro ssi      |De Luca R|uno due";
+        QTest::newRow("CR LF, one blank") << QByteArray("Ro\r\nssi") << QByteArray("De Luca") << QByteArray("uno due")
+                                          << "Ro ssi      |De Luca R|uno due";
+        QTest::newRow("two CR LF, a tab, cut") << QByteArray("A\r\n\r\nb\t€defghijk") << QByteArray("De Luca")
+                                               << QByteArray("") << "A  b €defghi|De Luca A|";
+        QTest::newRow("long, the break past the cut") << QByteArray("Abcdefghijklmn\topq") << QByteArray("De Luca")
+                                                      << QByteArray("") << "Abcdefghijkl|De Luca A|";
+        QTest::newRow("in the joined column") << QByteArray("R") << QByteArray("De\tLu\r\n") << QByteArray("x")
+                                              << "R           |De Lu R  |x";
+        QTest::newRow("in both joined fields") << QByteArray("R\ts") << QByteArray("D\nL") << QByteArray("x")
+                                               << "R s         |D L R s  |x";
+        QTest::newRow("in the last column") << QByteArray("Rossi") << QByteArray("Neri") << QByteArray("uno\r\ndue\ttre\nq")
+                                            << "Rossi       |Neri Ross|uno due tre q";
+        QTest::newRow("breaks one after another") << QByteArray("X\t\r\n\n\r\t\r\r\n\t\nY") << QByteArray("D") << QByteArray("")
+                                                  << "X         Y |D X      |";
+        QTest::newRow("sixteen and more") << QByteArray("a\tb\tc\td\te\tf\tg\th\ti") << QByteArray("D") << QByteArray("12345678\t0")
+                                          << "a b c d e f |D a b c d|12345678 0";
+    }
+    void tabsAndLineBreaksAreBlanks()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, surname);
+        QFETCH(QByteArray, note);
+        QFETCH(QString, expected);
+        const RecordLayout layout({{"Nome", 30}, {"Cognome", 20}, {"Note", 30}});
+        name.replace("€", "\x80");   // the code page's euro sign
+        const Record record = storedAsIs(Record(layout), {{"Nome", name}, {"Cognome", surname}, {"Note", note}});
+        const LineFormat format(layout, {{"", "Nome", 12}, {"|", "Cognome", 9, "Nome"}, {"|", "Note", 0}});
+        QCOMPARE(format.line(record), expected);
+        QCOMPARE(expected.indexOf(u'|'), 12);
+        QCOMPARE(expected.indexOf(u'|', 13), 22);
+        // Written into a list's text from the stored bytes: in the code page, then as characters.
+        ListLines lines;
+        lines.append(format, record.bytes().constData(), 1);
+        lines.append(QStringLiteral("\u03a9"), 2);
+        lines.append(format, record.bytes().constData(), 3);
+        QCOMPARE(lines.texts(), (QStringList{expected, QStringLiteral("\u03a9"), expected}));
     }
 
     void recordLineFromFields()

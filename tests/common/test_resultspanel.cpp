@@ -42,7 +42,7 @@ public:
                   if (const PlacedObject* title = page.find(QStringLiteral("txtTitolo"))) p.title = title->text;
                   int onPage = 0;
                   for (const PlacedObject* memo : page.findAll(QStringLiteral("txtRiepilogo"))) {
-                      p.lines += memo->lines;
+                      p.lines += memo->lines.list();
                       onPage += memo->lines.size();
                   }
                   p.linesPerPage << onPage;
@@ -126,6 +126,29 @@ private slots:
         QCOMPARE(capture.printed.size(), 1);
         QCOMPARE(capture.printed.first().title, setup.printTitle);
         QCOMPARE(capture.printed.first().lines, (QStringList{"A", "b", "c"}));
+    }
+
+    // The print takes its lines as the list holds them at "Stampa": the list emptied and filled
+    // again while the print dialog is shown changes nothing printed.
+    void thePrintKeepsTheLinesOfItsCommand()
+    {
+        TestEnvironment env;
+        ResultsPanel::Setup setup;
+        setup.order = ResultList::Order::Insertion;
+        ResultsPanel panel(setup);
+        panel.list().add({{"Rossi Mario", 1}, {"Bianchi Anna", 2}, {"Verdi Luca", 3}});
+        QStringList printed;
+        const Report::ScopedOutputHandler dialog([&](Report::Output, const Report& report) {
+            panel.list().clear();
+            panel.list().add({{"altra", 7}});
+            for (int i = 0; i < report.pageCount(); ++i)
+                for (const PlacedObject* memo : report.page(i).findAll(QStringLiteral("txtRiepilogo")))
+                    printed += memo->lines.list();
+            return true;
+        });
+        panel.btnStampa->click();
+        QCOMPARE(printed, (QStringList{"Rossi Mario", "Bianchi Anna", "Verdi Luca"}));
+        QCOMPARE(panel.list().lines(), QStringList{"altra"});
     }
 
     // The list print has no failure handling of its own: its failure reaches the general error

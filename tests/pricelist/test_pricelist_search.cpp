@@ -11,6 +11,7 @@
 #include "support/Grab.h"
 #include "support/ListChecks.h"
 #include "support/ResultListClicks.h"
+#include "support/StoredAsIs.h"
 #include "support/TestRegistry.h"
 #include "support/TwinPicks.h"
 #include "support/TypeText.h"
@@ -383,6 +384,28 @@ private slots:
         QCOMPARE(printed.title, QStringLiteral("Riepilogo prodotti e servizi in tariffario"));
         QCOMPARE(printed.lines, search->panContainer->list().lines());
         QCOMPARE(printed.lines.size(), 6);
+    }
+
+    // A card stored elsewhere with tabs and line breaks in its listed fields: its line and its
+    // printed line show them as blanks (CR LF as one), as typed into the card's one-line fields,
+    // so every column after them starts where it does for the card typed here.
+    void tabsAndLineBreaksKeepTheColumns()
+    {
+        PickerFixture f;
+        const Record typed = PriceListFixture::card({{"Descrizione", "Camera doppia  vista mare"},
+                                                     {"Tipologia", "Alloggio estivo"}, {"Prezzo", "80,00"},
+                                                     {"Note", "colazione inclusa"}});
+        f.store({typed, storedAsIs(typed, {{"Descrizione", "Camera\tdoppia\r\n\nvista mare"},
+                                           {"Tipologia", "Alloggio\restivo"},
+                                           {"Note", "colazione\r\ninclusa"}})});
+        auto search = f.openSearch(QStringLiteral("servizi"));
+        QVERIFY(search);
+        search->btnCerca->click();
+        const QStringList shown{search->lstRecords->item(0)->text(), search->lstRecords->item(1)->text()};
+        const QString line = QStringLiteral("Camera doppia  vista mare            Tipo: Alloggio estivo          "
+                                            "  Importo: € 80,00       Giacenza:               Note: colazione inclusa");
+        QCOMPARE(shown, (QStringList{line, line}));
+        QCOMPARE(printList(search->btnStampa).lines, shown);
     }
 };
 QUORVANI_TEST(PriceListSearchTest)

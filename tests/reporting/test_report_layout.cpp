@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -173,6 +174,10 @@ private slots:
         QTest::newRow("fills two sheets") << 104 << QList<int>{51, 53};
         QTest::newRow("three sheets") << 105 << QList<int>{51, 53, 1};
         QTest::newRow("four sheets") << 200 << QList<int>{51, 53, 53, 43};
+        QList<int> long_{51};
+        long_.append(QList<int>(1885, 53));
+        long_.append(44);
+        QTest::newRow("100,000 lines") << 100000 << long_;
     }
     void listPrintSplitsOverSheets()
     {
@@ -188,7 +193,7 @@ private slots:
             const PlacedObject* memo = page.find(QStringLiteral("txtRiepilogo"));
             QVERIFY(memo);
             QCOMPARE(memo->lines.size(), perSheet[i]);
-            QCOMPARE(memo->lines.first(), QStringLiteral("riga %1").arg(next));
+            QCOMPARE(memo->lines.list().first(), QStringLiteral("riga %1").arg(next));
             QCOMPARE(memo->firstLine, next - 1);
             // The first line of the sheet is right below the title (sheet 1) or the top margin.
             const double firstTop = memo->rect.top() + memo->firstLine * pitch;
@@ -202,6 +207,41 @@ private slots:
             QVERIFY(near(footer->rect.bottom(), 200, 1e-6));
         }
         QCOMPARE(next, lines + 1);
+    }
+
+    // Lines given as a count and a maker are made only as a sheet is painted, that sheet's alone.
+    void madeLinesAreMadeSheetBySheet()
+    {
+        using Runs = QList<std::pair<qsizetype, qsizetype>>;   // (first, count) of each run made
+        Runs asked;
+        const ReportLines made(200, [&](qsizetype first, qsizetype count) {
+            asked.append({first, count});
+            QStringList lines;
+            for (qsizetype i = first; i < first + count; ++i) lines << QStringLiteral("riga %1").arg(i + 1);
+            return lines;
+        });
+        Report report(QStringLiteral(":/forms/riepilogo_dati.json"));
+        report.setLines(QStringLiteral("txtRiepilogo"), made);
+        report.setHeight(QStringLiteral("txtRiepilogo"), 200 * 12.822);
+        report.setHeight(QStringLiteral("MasterData"), 200 * 12.822 + 10);
+        report.prepare();
+        QCOMPARE(report.pageCount(), 4);
+        QVERIFY(asked.isEmpty());
+        const Runs sheets{{0, 51}, {51, 53}, {104, 53}, {157, 43}};
+        for (int i = 0; i < report.pageCount(); ++i) {
+            const PlacedObject* memo = report.page(i).find(QStringLiteral("txtRiepilogo"));
+            QCOMPARE(memo->firstLine, int(sheets[i].first));
+            QCOMPARE(memo->lines.size(), sheets[i].second);
+            QImage sheet(297, 210, QImage::Format_RGB32);
+            QPainter painter(&sheet);
+            report.paint(painter, i);
+            painter.end();
+            QCOMPARE(asked, Runs{sheets[i]});
+            asked.clear();
+        }
+        QCOMPARE(report.page(3).find(QStringLiteral("txtRiepilogo"))->lines.list(),
+                 (QStringList{QStringLiteral("riga 158")} + made.mid(158, 42).list()));
+        QCOMPARE(made.mid(198, 5).list(), (QStringList{QStringLiteral("riga 199"), QStringLiteral("riga 200")}));
     }
 
     void listPrintHeights()

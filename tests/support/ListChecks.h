@@ -33,7 +33,7 @@ inline PrintedList printList(QPushButton* btnStampa)
     PrintedList printed;
     Report::ScopedOutputHandler capture([&](Report::Output, const Report& report) {
         printed.title = report.object("txtTitolo").text;
-        printed.lines = report.object("txtRiepilogo").lines;
+        printed.lines = report.object("txtRiepilogo").lines.list();
         return true;
     });
     btnStampa->click();

@@ -29,7 +29,7 @@ CapturedPage capturePage(const Report& report, int index, double dpi)
     page.orientation = prepared.page->orientation;
     for (const auto& placed : prepared.objects) {
         const ReportObject& o = *placed.object;
-        page.objects.append({o.name, o.kind, placed.rect, placed.text, placed.lines, o.tags, o.style});
+        page.objects.append({o.name, o.kind, placed.rect, placed.text, placed.lines.list(), o.tags, o.style});
     }
     page.image = QImage(qRound(page.size.width() / 25.4 * dpi), qRound(page.size.height() / 25.4 * dpi),
                         QImage::Format_RGB32);
