@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
@@ -205,6 +206,14 @@ void centreOnScreen(QWidget* window)
 void keepMaximised(QWidget* window)
 {
     if (!(window->windowState() & Qt::WindowMaximized)) return;
+    // An activated layout tells the layout around it of its new size only through an event posted
+    // to that one's widget, laid out in a later turn of the event loop, one nesting level a turn:
+    // activated from the innermost outwards, each finds the sizes of those inside it final.
+    // findChildren lists every control before those it holds, so backwards they come first.
+    const QList<QWidget*> controls = window->findChildren<QWidget*>();
+    for (auto control = controls.crbegin(); control != controls.crend(); ++control)
+        if (QLayout* layout = (*control)->layout()) layout->activate();
+    if (QLayout* layout = window->layout()) layout->activate();
     const QRect area = screenArea(window);
     if (area.isEmpty() || window->size() == area.size()) return;
     window->resize(area.size());

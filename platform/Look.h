@@ -38,9 +38,11 @@ void makeFixedWithoutButtons(QWidget* window, int clientWidth, int clientHeight)
 QRect screenArea(const QWidget* window);
 void setScreenArea(const std::optional<QRect>& area);
 void centreOnScreen(QWidget* window);
-// For a maximised window about to appear: its size before the window manager maximises it
-// becomes the screen's area. A window whose minimum grows (a layout pass after it appears)
-// beyond that earlier size asks for a new size, and the window manager then un-maximises it.
+// For a maximised window about to appear, once its showing has written its texts: laid out
+// whole now, so that its minimum is final, and its size before the window manager maximises it
+// becomes the screen's area. A window whose minimum grows after it appears asks for a new size
+// if it then seems smaller (a window manager may report the window's first size while it
+// maximises it), and the window manager then un-maximises it.
 void keepMaximised(QWidget* window);
 void centreOn(QWidget* window, const QWidget* owner);
 

@@ -5,7 +5,6 @@
 #include "platform/Look.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -58,11 +57,10 @@ void SummaryDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
-    Look::keepMaximised(this);
     ErrorReport::guarded([this] { FormShow(); });
-    // The texts FormShow wrote widen the window's minimum: laid out now, before the window
-    // appears, not while the window manager maximises it.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // After FormShow: the texts it wrote widen the window's minimum, which is made final before
+    // the window appears, not while the window manager maximises it.
+    Look::keepMaximised(this);
 }
 
 void SummaryDialog::closeEvent(QCloseEvent* event)

@@ -211,7 +211,11 @@ void TfrmStatistiche::FormCreate()
 void TfrmStatistiche::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous()) FormShow();
+    if (event->spontaneous()) return;
+    FormShow();
+    // The look the first showing gives the controls widens the window's minimum: made final
+    // before the window appears, not while the window manager maximises it.
+    Look::keepMaximised(this);
 }
 
 void TfrmStatistiche::closeEvent(QCloseEvent* event)

@@ -6,7 +6,11 @@
 //       WINDOW: editor, registry, pricelist, monthly, quarterly, yearly, chart (or all)
 //       -idle: the windows prepared first as while the program waits for its user
 // Prints one line per window: its name, the openings, how many were maximised, and the sizes of
-// those that were not. The program folder is a new temporary folder, so every archive is empty.
+// those that were not; then the openings in which the window's minimum size grew after it
+// appeared, which count as failures too: such a minimum un-maximises the window whenever the
+// window manager has just reported a smaller size, which a loaded machine shows in a few
+// openings of a hundred, while the grown minimum is there in every one. The program folder is
+// a new temporary folder, so every archive is empty.
 #include "app/WindowList.h"
 #include "platform/Application.h"
 #include "platform/FirstShowing.h"
@@ -20,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMessageBox>
 #include <QFile>
 #include <QProcess>
@@ -31,6 +36,7 @@
 #include <QWindow>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -88,10 +94,13 @@ bool waitFor(int ms, const std::function<bool()>& done = {})
     return done && done();
 }
 
+// Without --sync: the move and the click reach the server in order all the same, and with the
+// pointer already there (each opening after the first) this xdotool waits seconds for a motion
+// that never comes, or for good, so that clicks were lost and given again.
 void click(QWidget* control)
 {
     const QPoint at = control->mapToGlobal(control->rect().center());
-    QProcess::startDetached(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+    QProcess::startDetached(QStringLiteral("xdotool"), {QStringLiteral("mousemove"),
                                                         QString::number(at.x()), QString::number(at.y()),
                                                         QStringLiteral("click"), QStringLiteral("1")});
 }
@@ -138,6 +147,25 @@ public:
     }
 };
 
+// The minimum size of the window named `objectName` as it appears: at the end of its showing,
+// once it has asked the window system to map it and before any later turn of the event loop.
+class Appearing : public QObject {
+public:
+    explicit Appearing(const QString& objectName) : objectName(objectName) {}
+    std::optional<QSize> minimum;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::ShowToParent && !minimum) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (w && w->isWindow() && w->objectName() == objectName) minimum = w->minimumSize();
+        }
+        return false;
+    }
+
+private:
+    QString objectName;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -178,8 +206,10 @@ int main(int argc, char** argv)
     for (const Target& t : targets()) {
         if (!wanted.contains(t.name) && !wanted.contains(QLatin1String("all"))) continue;
         int maximised = 0;
+        int grew = 0;
         int lost = 0;
         QStringList others;
+        QMap<QString, int> minima;   // "before->after" and how many times
         for (int round = 0; round < count; ++round) {
             QWidget* opener = t.opener();
             bringUp(opener, settle);
@@ -189,6 +219,8 @@ int main(int argc, char** argv)
             QElapsedTimer shown;
             QTimer poll;
             Trace trace;
+            Appearing appearing(t.objectName);
+            app.installEventFilter(&appearing);
             const bool tracing = qEnvironmentVariableIsSet("OPEN_WINDOWS_TRACE");
             QObject::connect(&poll, &QTimer::timeout, [&] {
                 // A message box would hold the opening: told, and closed.
@@ -203,6 +235,13 @@ int main(int argc, char** argv)
                 // Long enough for the window manager to have answered every request of the showing.
                 if (shown.elapsed() < settle) return;
                 poll.stop();
+                const QSize minimum = window->minimumSize();
+                if (appearing.minimum && *appearing.minimum != minimum) {
+                    ++grew;
+                    ++minima[QStringLiteral("%1x%2->%3x%4").arg(appearing.minimum->width())
+                                 .arg(appearing.minimum->height()).arg(minimum.width()).arg(minimum.height())];
+                    if (tracing) fprintf(stderr, "---- MINIMUM GREW AFTER APPEARING\n");
+                }
                 if (maximisedByManager(window) && (window->windowState() & Qt::WindowMaximized)) ++maximised;
                 else {
                     others << QStringLiteral("%1x%2").arg(window->width()).arg(window->height());
@@ -222,15 +261,22 @@ int main(int argc, char** argv)
                 if (++lost < count) --round;
             }
             poll.stop();
+            app.removeEventFilter(&appearing);
             if (tracing) app.removeEventFilter(&trace);
             waitFor(50);
         }
         out << t.name << ": " << maximised << " of " << count << " maximised";
         if (lost) out << ", " << lost << " clicks lost and given again";
         if (!others.isEmpty()) out << " (others: " << others.join(QLatin1Char(' ')) << ")";
+        if (grew) {
+            out << "; minimum grown after appearing in " << grew << " (";
+            for (auto m = minima.cbegin(); m != minima.cend(); ++m)
+                out << (m == minima.cbegin() ? "" : ", ") << m.key() << " " << m.value() << " times";
+            out << ")";
+        }
         out << "\n";
         out.flush();
-        failed += count - maximised;
+        failed += count - maximised + grew;
     }
     destroyWindows();
     return failed == 0 ? 0 : 1;

@@ -461,6 +461,29 @@ private slots:
         });
     }
 
+    // The yearly summary's texts (wide totals here) widen its minimum; it is final when the window
+    // appears: a minimum that grew once the window manager had it maximised asks for a new size
+    // whenever the manager has just reported a smaller one, and the window is then un-maximised.
+    void yearlyMinimumFinalAsItAppears()
+    {
+        SummaryFixture f;
+        f.store({receipt("1", "15/03/2024", "9876543,21", "1234567,89", "7654321,09", "9999999,99"),
+                 receipt("2", "16/03/2024", "9876543,21", "1234567,89", "7654321,09", "9999999,99")},
+                "2024.ric");
+        open<TfrmRiepAnnuale>(f.editor.get(), f.editor->cmdRiepAnnuale, [&](SummaryDialog* d) {
+            // Here the showing has just ended: the window is on its way to the screen.
+            const QSize appearing = d->minimumSize();
+            QVERIFY(d->width() >= appearing.width() && d->height() >= appearing.height());
+            QCOMPARE(d->lblTotale->text(), QStringLiteral("€ 19999999,98"));
+            for (int turn = 0; turn < 10; ++turn) {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                QCoreApplication::processEvents();
+            }
+            QCOMPARE(d->minimumSize(), appearing);
+            QVERIFY(d->windowState() & Qt::WindowMaximized);
+        });
+    }
+
     // One topic for the three windows, from every help picture.
     void helpTopic_data()
     {
