@@ -646,9 +646,10 @@ void TfrmClienti::attachBehaviours()
         {txtTipoDoc, {freTipoDoc}},
         {txtLuogoRil, {freComuneLuogoRil, freStatoLuogoRil}},
     };
+    // Captured by initialiser: clang 14 does not capture a structured binding by name.
     for (const auto& [field, pictures] : arrows) {
-        Fields::onEnter(field, [pictures] { for (QLabel* p : pictures) p->show(); });
-        Fields::onLeave(field, [pictures] { for (QLabel* p : pictures) p->hide(); });
+        Fields::onEnter(field, [pictures = pictures] { for (QLabel* p : pictures) p->show(); });
+        Fields::onLeave(field, [pictures = pictures] { for (QLabel* p : pictures) p->hide(); });
     }
 
     // Account: Return goes date, description, amount, next line; the last amount leads to the

@@ -20,7 +20,9 @@ void FillGrowingRow(Report& report, const QString& band, const QList<std::pair<Q
     double needed = designed;
     QList<const ReportObject*> filled;
     for (const auto& [name, text] : memos) {
-        auto memo = std::find_if(row.objects.begin(), row.objects.end(), [&](const ReportObject& o) { return o.name == name; });
+        // Named in the capture: clang 14 does not capture a structured binding implicitly.
+        auto memo = std::find_if(row.objects.begin(), row.objects.end(),
+                                 [&name = name](const ReportObject& o) { return o.name == name; });
         if (memo == row.objects.end())
             throw ReportError(QStringLiteral("Oggetto \"%1\" non presente nella banda \"%2\" del modello di stampa \"%3\".")
                                   .arg(name, band, report.name()));
