@@ -83,7 +83,8 @@ HeldFile::~HeldFile()
 }
 
 HeldFile::HeldFile(HeldFile&& other) noexcept
-    : fd(other.fd), folderFd(other.folderFd), lastError(other.lastError), fileName(std::move(other.fileName))
+    : fd(other.fd), folderFd(other.folderFd), lastError(other.lastError), fileName(std::move(other.fileName)),
+      found(other.found)
 {
     other.fd = -1;
 }
@@ -96,6 +97,7 @@ HeldFile& HeldFile::operator=(HeldFile&& other) noexcept
         folderFd = other.folderFd;
         lastError = other.lastError;
         fileName = std::move(other.fileName);
+        found = other.found;
         other.fd = -1;
     }
     return *this;
